@@ -1,0 +1,162 @@
+#include "MainWindowCore.h"
+
+#include "StringTable.h"
+
+#include "platform/MessageTarget.h"
+#include "platform/WindowMessages.h"
+
+namespace tessaly {
+
+MainWindowCore::MainWindowCore(const MainWindowServices& services, std::unique_ptr<Quillon::CameraDriver> camera)
+    : services(services), cameras(CameraSegmentsPerFrame, std::move(camera)), cursor(services.desktop),
+      steps(cursor, services.desktop, services.clock),
+      connection(cameras, trackingSettings, services.clock, *this)
+{
+}
+
+MainWindowCore::~MainWindowCore()
+{
+    StopWorkers();
+}
+
+void MainWindowCore::OnInitDialog()
+{
+    // The init file names the current profile; the profile list and its loading come with the profiles.
+    flags.running.store(true);
+    connection.StartAtLaunch();
+    cursor.Initialize(cameras);
+    // Keyboard capture, the profile, speech and the typing watch are started here.
+    RefreshStatusCameraText();
+    // The workers share this object from now on.
+    services.workers.Start(WorkerContext{flags, cameras, services.window, *this});
+    workersStarted = true;
+
+    connection.SyncMotionModeLight();
+    ApplyScorerValues(trackingSettings, cameras.GetTrackables().GetScorer());
+    connection.ApplyThresholdAndEmptyFrames();
+    // Key-activated start pauses here.
+    steps.centerCountdown.store(CursorSteps::StartupCenterFrames);
+    RefreshTitle();
+    trackChanges.store(true);
+    connection.ApplyIlluminationAndVideoType();
+}
+
+void MainWindowCore::OnCancel()
+{
+    if (ShowMessage(IDS_CONFIRM_QUIT, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
+        return;
+    // Saving a modified profile is asked here.
+    services.shell.EndWindow();
+}
+
+void MainWindowCore::OnDestroy()
+{
+    // The init file is written, a running news check awaited and Ostrevo closed here.
+    StopWorkers();
+}
+
+void MainWindowCore::StopWorkers()
+{
+    if (!workersStarted) {
+        flags.running.store(false);
+        return;
+    }
+    cameras.Stop();
+    flags.running.store(false);
+    cameras.GetFrameBuffer().Wake();
+    services.workers.StopAndWait();
+    workersStarted = false;
+}
+
+void MainWindowCore::OnMessage(std::uint32_t message, std::uintptr_t, std::intptr_t)
+{
+    switch (message) {
+    case platform::UM_STATUS_CHANGED:
+        RefreshTitle();
+        break;
+    case platform::UM_TYPING_STARTED:
+        steps.typing.store(1);
+        break;
+    case platform::UM_TYPING_STOPPED:
+        steps.typing.store(0);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindowCore::RefreshTitle()
+{
+    const std::string caption(StringTable::Text(AFX_IDS_APP_TITLE));
+    const int statusId = steps.paused.load() ? IDS_PAUSED : flags.tracking.load() ? IDS_TRACKING : IDS_NO_DATA;
+    const std::string_view status = StringTable::Text(statusId);
+    services.shell.SetTitle(status.empty() ? caption : caption + " - " + std::string(status));
+    services.shell.RefreshMiniPanel();
+}
+
+bool MainWindowCore::IsRelativeMode() const
+{
+    return cursor.GetMotionMode() != 0;
+}
+
+void MainWindowCore::SetMotionMode(bool relative)
+{
+    cursor.SetMotionMode(relative ? 1 : 0);
+    if (relative)
+        cameras.StatusCaseOff();
+    else
+        cameras.StatusCaseOn();
+    MarkModified();
+}
+
+void MainWindowCore::MarkModified()
+{
+    if (trackChanges.load())
+        profileModified = true;
+}
+
+MessageAnswer MainWindowCore::ShowMessage(int stringId, MessageButtons buttons, MessageIcon icon,
+                                          std::initializer_list<std::string_view> arguments)
+{
+    return services.shell.ShowMessageBox(stringId, StringTable::Format(stringId, arguments), buttons, icon);
+}
+
+void MainWindowCore::ReportNoCamera()
+{
+    ShowMessage(IDS_NO_CAMERA, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void MainWindowCore::ReportIncompatibleModel()
+{
+    ShowMessage(IDS_INCOMPATIBLE_CAMERA, MessageButtons::Ok, MessageIcon::Exclamation);
+    // An open settings sheet is ended here as well.
+    services.shell.EndWindow();
+}
+
+void MainWindowCore::OnCameraArrived()
+{
+    RefreshStatusCameraText();
+    RefreshTitle();
+}
+
+void MainWindowCore::RefreshStatusCameraText()
+{
+    // The model-name table comes with the status bar; the serial follows it when there is one.
+    std::string text = "Unknown";
+    if (connection.serialNumber > 1)
+        text += " : " + std::to_string(connection.serialNumber);
+    services.shell.SetStatusCameraText(text);
+}
+
+void MainWindowCore::OnTargetLost()
+{
+    cursor.SetResetFrames(2);
+}
+
+void MainWindowCore::OnTrackedFrame(double x, double y)
+{
+    // The camera view is refreshed here, at most every 33 ms.
+    steps.RunFrame(x, y);
+}
+
+} // namespace tessaly

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "CCursor.h"
+#include "CameraConnection.h"
+#include "CursorSteps.h"
+#include "FrameLoop.h"
+#include "MainWindowShell.h"
+#include "TrackingSettings.h"
+#include "WorkerFlags.h"
+#include "Workers.h"
+
+#include "Quillon/CameraSystem.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Clock;
+class DesktopInput;
+class MessageTarget;
+} // namespace platform
+
+namespace tessaly {
+
+// Everything the desktop and the program's windows give the main window's core.
+struct MainWindowServices
+{
+    const platform::Clock& clock;
+    platform::DesktopInput& desktop;
+    // The main window itself, as workers post to it.
+    platform::MessageTarget& window;
+    MainWindowShell& shell;
+    Workers& workers;
+};
+
+// The main window's core: it owns the running state, the camera, the cursor engine and the settings
+// records for the whole run, starts them in order, handles the window's messages and shuts them down.
+// Its handlers run on the window thread; the frame consumer's calls come from the frame thread.
+class MainWindowCore final : public FrameConsumer, private CameraConnectionHost
+{
+public:
+    static constexpr int CameraSegmentsPerFrame = 1024;
+
+    MainWindowCore(const MainWindowServices& services, std::unique_ptr<Quillon::CameraDriver> camera);
+    ~MainWindowCore() override;
+    MainWindowCore(const MainWindowCore&) = delete;
+    MainWindowCore& operator=(const MainWindowCore&) = delete;
+
+    // The start order of the main window. The window may have been asked to end (EndWindow) meanwhile.
+    void OnInitDialog();
+    // The quit confirmation (Esc, the close box).
+    void OnCancel();
+    // The shutdown once the window ends.
+    void OnDestroy();
+    // A posted or sent window message.
+    void OnMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+    bool OnDeviceChange(unsigned event) { return connection.OnDeviceChange(event); }
+    bool OnPowerBroadcast(unsigned event) { return connection.OnPowerBroadcast(event); }
+
+    void RefreshTitle();
+    void SetMotionMode(bool relative);
+    void StopWorkers();
+
+    // The one path of every message box: the string table's text with its arguments filled in.
+    MessageAnswer ShowMessage(int stringId, MessageButtons buttons, MessageIcon icon,
+                              std::initializer_list<std::string_view> arguments = {});
+
+    // Frame thread.
+    void OnTargetLost() override;
+    void OnTrackedFrame(double x, double y) override;
+
+    Quillon::CameraSystem& Cameras() { return cameras; }
+    CursorEngine& Cursor() { return cursor; }
+    CursorSteps& Steps() { return steps; }
+    TrackingSettings& Tracking() { return trackingSettings; }
+    CameraConnection& Connection() { return connection; }
+    WorkerFlags& Flags() { return flags; }
+    bool IsProfileModified() const { return profileModified; }
+    const std::string& ProfileName() const { return profileName; }
+
+private:
+    // Camera connection host.
+    bool IsPaused() const override { return steps.paused.load(); }
+    bool IsTracking() const override { return flags.tracking.load(); }
+    bool IsRelativeMode() const override;
+    void ShowMotionMode(bool relative) override { services.shell.ShowMotionMode(relative); }
+    void ReportNoCamera() override;
+    void ReportIncompatibleModel() override;
+    void OnHardwareRevisionChanged() override { services.shell.LayOutCameraView(); }
+    void OnCameraArrived() override;
+    bool SetTrackChanges(bool track) override { return trackChanges.exchange(track); }
+
+    void MarkModified();
+    void RefreshStatusCameraText();
+
+    MainWindowServices services;
+    Quillon::CameraSystem cameras;
+    CursorEngine cursor;
+    CursorSteps steps;
+    TrackingSettings trackingSettings;
+    CameraConnection connection;
+    WorkerFlags flags;
+    std::atomic<bool> trackChanges{false};
+    bool profileModified = false;
+    bool workersStarted = false;
+    std::string profileName;
+};
+
+} // namespace tessaly

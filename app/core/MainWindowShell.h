@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+namespace tessaly {
+
+enum class MessageButtons
+{
+    Ok,
+    YesNo,
+    YesNoDefaultNo,
+};
+
+enum class MessageIcon
+{
+    None,
+    Information,
+    Exclamation,
+    Question,
+};
+
+enum class MessageAnswer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No,
+};
+
+// What the main window's core asks of the window that shows it (the Qt window, or the scenario harness).
+// Window thread only.
+class MainWindowShell
+{
+public:
+    virtual ~MainWindowShell() = default;
+    virtual void SetTitle(const std::string& title) = 0;
+    // Shows a message box with a text of the string table and returns the button the user chose.
+    virtual MessageAnswer ShowMessageBox(int stringId, const std::string& text, MessageButtons buttons,
+                                         MessageIcon icon) = 0;
+    // Ends the main window once the handler that asked for it has returned.
+    virtual void EndWindow() = 0;
+    // The "Relative"/"Absolute" radio buttons.
+    virtual void ShowMotionMode(bool) {}
+    virtual void RefreshMiniPanel() {}
+    virtual void LayOutCameraView() {}
+    virtual void SetStatusCameraText(const std::string&) {}
+};
+
+} // namespace tessaly

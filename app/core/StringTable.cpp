@@ -1,0 +1,96 @@
+#include "StringTable.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace tessaly {
+
+namespace {
+struct Entry
+{
+    int id;
+    std::string_view text;
+};
+
+// Sorted by id.
+constexpr std::array texts{
+    Entry{IDS_ABOUTBOX, "&About Tessaly..."},
+    Entry{IDS_SETTINGS_CAPTION, "Tessaly Settings"},
+    Entry{IDS_TRACKING, "Tracking"},
+    Entry{IDS_PAUSED, "Paused"},
+    Entry{IDS_NO_DATA, "No data"},
+    Entry{IDS_CENTER, "Center"},
+    Entry{IDS_MOVE, "Move"},
+    Entry{IDS_VERSION, "Version"},
+    Entry{IDS_DEFAULT_PROFILE, "Default"},
+    Entry{IDS_CLOSE, "&Close"},
+    Entry{IDS_BUILD, "Build"},
+    Entry{IDS_CONFIRM_QUIT, "Are you sure you want to quit?"},
+    Entry{IDS_SAVE_CHANGES, "You have made changes to the profile %s.\nDo you wish to save these changes?"},
+    Entry{IDS_CREATE_PROFILE_FAILED, "Could not create file %s to store profile settings.\nRe-enter a profile "
+                                     "name that contains letters and numbers."},
+    Entry{IDS_RESTORE_DEFAULTS, "Restore profile %s to default values?"},
+    Entry{IDS_NO_CAMERA, "Could not connect with a Tessaly camera! Mouse control will be disabled until a "
+                         "Tessaly camera is plugged in."},
+    Entry{IDS_LEDS_OFF, "Turning off the Infrared Illumination LEDs may cause your Tessaly to stop tracking if "
+                        "you are using reflective dots.\n\nAre you sure that you want to turn the LEDs off?"},
+    Entry{IDS_INCOMPATIBLE_CAMERA, "Your Tessaly camera model is not compatible with this version of software.  "
+                                   "Please connect a compatible camera."},
+    Entry{IDS_VELTRANE_RUNNING,
+          "Tessaly and Veltrane cannot be used at the same time.  Close Veltrane before running Tessaly."},
+    Entry{IDS_SPEECH_FAILED,
+          "The speech recognition engine could not be initialized.  Voice activated commands have been turned "
+          "off.\n\nIn order for voice activated commands to work, please ensure that the IBM ViaVoice speech "
+          "recognition engine is installed on your computer.\n\nIf you do not have the speech recognition "
+          "engine, contact Quillon technical support for details on how to acquire it."},
+    Entry{IDS_NEWS_AVAILABLE, "Updated news is available.  View news now?"},
+    Entry{IDS_DISABLE_NEWS, "If you disable periodic news checks you will not receive notifications for important "
+                            "product information updates or other specials.\n\nAre you sure you want to disable "
+                            "periodic news checking?"},
+    Entry{IDS_LANGUAGE_CHANGED, "Changing the language will take effect when the application is restarted."},
+    Entry{IDS_PRESS_HOTKEY, "Press desired hotkey for"},
+    Entry{IDS_HOOK_FAILED, "Failed to set Keyboard Hook."},
+    Entry{IDS_KEY_ASSIGNED, "The key %s is already assigned to %s."},
+    Entry{IDS_OPEN_PROFILE_FAILED, "Could not open profile file %s."},
+    Entry{IDS_STORE_PROFILE_FAILED, "Could not create file %s to store profile settings.\nRe-enter a profile "
+                                    "name that contains letters and numbers."},
+    Entry{IDS_DELETE_PROFILE, "Delete profile %s. Are you sure?"},
+    Entry{IDS_REMOVE_PROFILE_FAILED, "Profile file %s cannot be removed."},
+    Entry{IDS_READ_PROFILE_FAILED, "Could not read profile %s. %s"},
+    Entry{IDS_MODIFIER_CLICK_KEY,
+          "Modifier keys should not be used with clicking hotkeys.  Modifiers may prevent operations such as "
+          "shift-click and ctrl-click from working normally. \n\nDo you wish to use this hotkey combination "
+          "anyway?"},
+    Entry{IDS_LANGUAGE_NAME, "English"},
+    Entry{AFX_IDS_APP_TITLE, "Tessaly"},
+};
+
+static_assert(std::ranges::is_sorted(texts, {}, &Entry::id));
+} // namespace
+
+std::string_view StringTable::Text(int id)
+{
+    const auto found = std::ranges::lower_bound(texts, id, {}, &Entry::id);
+    return found != texts.end() && found->id == id ? found->text : std::string_view{};
+}
+
+std::string StringTable::Format(int id, std::initializer_list<std::string_view> arguments)
+{
+    const std::string_view pattern = Text(id);
+    std::string result;
+    result.reserve(pattern.size());
+    auto next = arguments.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's') {
+            if (next != arguments.end())
+                result += *next++;
+            ++i;
+        } else {
+            result += pattern[i];
+        }
+    }
+    return result;
+}
+
+} // namespace tessaly

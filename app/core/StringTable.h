@@ -1,0 +1,57 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+// The program's texts by string id (captions, states and every message box), with "%s" filled in order.
+// Translations replace these texts later; an unknown id gives an empty text.
+class StringTable
+{
+public:
+    static std::string_view Text(int id);
+    static std::string Format(int id, std::initializer_list<std::string_view> arguments = {});
+};
+
+// String ids used by the core.
+enum StringId : int
+{
+    IDS_ABOUTBOX = 101,
+    IDS_SETTINGS_CAPTION = 1000,
+    IDS_TRACKING = 1001,
+    IDS_PAUSED = 1002,
+    IDS_NO_DATA = 1003,
+    IDS_CENTER = 1004,
+    IDS_MOVE = 1005,
+    IDS_VERSION = 1006,
+    IDS_DEFAULT_PROFILE = 1007,
+    IDS_CLOSE = 1008,
+    IDS_BUILD = 1009,
+    IDS_CONFIRM_QUIT = 2000,
+    IDS_SAVE_CHANGES = 2001,
+    IDS_CREATE_PROFILE_FAILED = 2002,
+    IDS_RESTORE_DEFAULTS = 2003,
+    IDS_NO_CAMERA = 2004,
+    IDS_LEDS_OFF = 2007,
+    IDS_INCOMPATIBLE_CAMERA = 2008,
+    IDS_VELTRANE_RUNNING = 2010,
+    IDS_SPEECH_FAILED = 2011,
+    IDS_NEWS_AVAILABLE = 2012,
+    IDS_DISABLE_NEWS = 2013,
+    IDS_LANGUAGE_CHANGED = 2014,
+    IDS_PRESS_HOTKEY = 2015,
+    IDS_HOOK_FAILED = 2016,
+    IDS_KEY_ASSIGNED = 2017,
+    IDS_OPEN_PROFILE_FAILED = 2018,
+    IDS_STORE_PROFILE_FAILED = 2019,
+    IDS_DELETE_PROFILE = 2020,
+    IDS_REMOVE_PROFILE_FAILED = 2021,
+    IDS_READ_PROFILE_FAILED = 2022,
+    IDS_MODIFIER_CLICK_KEY = 2024,
+    IDS_LANGUAGE_NAME = 40000,
+    AFX_IDS_APP_TITLE = 57344,
+};
+
+} // namespace tessaly

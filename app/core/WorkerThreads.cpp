@@ -1,0 +1,80 @@
+#include "WorkerThreads.h"
+
+#include "FrameLoop.h"
+#include "StatusWatchdog.h"
+
+#include "Quillon/CameraSystem.h"
+
+#include <chrono>
+
+namespace tessaly {
+
+WorkerThreads::WorkerThreads(std::function<void()> dispatchMessages) : dispatchMessages(std::move(dispatchMessages))
+{
+}
+
+WorkerThreads::~WorkerThreads()
+{
+    StopAndWait();
+}
+
+void WorkerThreads::Start(const WorkerContext& context)
+{
+    if (started != 0)
+        return;
+    finished.store(0);
+    started = 2;
+    frameThread = std::thread([this, context] { RunFrameThread(context); });
+    watchdogThread = std::thread([this, context] { RunWatchdogThread(context); });
+}
+
+void WorkerThreads::RunFrameThread(WorkerContext context)
+{
+    {
+        // The tracker lives on this thread's stack for the thread's whole life.
+        FrameLoop loop(context.flags, context.cameras, context.window, context.consumer);
+        Quillon::DoubleBuffer& queue = context.cameras.GetFrameBuffer();
+        while (context.flags.running.load()) {
+            loop.DrainQueue();
+            loop.IdleTurn();
+            if (!context.flags.running.load())
+                break;
+            if (!queue.HasQueuedFrame() &&
+                !queue.WaitForFrame(std::chrono::milliseconds(FrameLoop::IdleWaitMs)) &&
+                context.flags.running.load())
+                loop.OnIdleTimeout();
+        }
+    }
+    finished.fetch_add(1);
+    finishedEvent.Set();
+}
+
+void WorkerThreads::RunWatchdogThread(WorkerContext context)
+{
+    StatusWatchdog watchdog(context.flags, context.cameras, context.window);
+    while (context.flags.running.load()) {
+        if (!watchdogWake.WaitFor(std::chrono::milliseconds(StatusWatchdog::TimeoutMs)))
+            watchdog.OnTimeout();
+    }
+    finished.fetch_add(1);
+    finishedEvent.Set();
+}
+
+void WorkerThreads::StopAndWait()
+{
+    if (started == 0)
+        return;
+    // The caller has cleared `running`; the frame queue is woken by the camera system's owner.
+    watchdogWake.Set();
+    // Keep the window's messages moving while waiting, so a worker waiting on the window can finish.
+    while (finished.load() < started) {
+        finishedEvent.WaitFor(std::chrono::milliseconds(100));
+        if (dispatchMessages)
+            dispatchMessages();
+    }
+    frameThread.join();
+    watchdogThread.join();
+    started = 0;
+}
+
+} // namespace tessaly

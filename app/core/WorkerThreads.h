@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Workers.h"
+
+#include "platform/WakeEvent.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace tessaly {
+
+// The main window's workers on real threads: the frame thread runs the frame loop's steps, waiting for
+// frames up to the idle wait; the watchdog thread waits on its wake event up to its time-out.
+// Start and StopAndWait are called on the window thread.
+class WorkerThreads final : public Workers
+{
+public:
+    // dispatchMessages handles the window thread's waiting messages while the shutdown waits.
+    explicit WorkerThreads(std::function<void()> dispatchMessages = {});
+    ~WorkerThreads() override;
+
+    void Start(const WorkerContext& context) override;
+    void StopAndWait() override;
+
+private:
+    void RunFrameThread(WorkerContext context);
+    void RunWatchdogThread(WorkerContext context);
+
+    std::function<void()> dispatchMessages;
+    platform::WakeEvent watchdogWake;
+    platform::WakeEvent finishedEvent;
+    std::atomic<int> finished{0};
+    int started = 0;
+    std::thread frameThread;
+    std::thread watchdogThread;
+};
+
+} // namespace tessaly

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace Quillon {
+
+// One run of bright pixels on one scan line, in camera pixels; the segments of an object are linked.
+class LineSegment
+{
+public:
+    LineSegment(int lineNumber, float startPixel, float stopPixel)
+        : lineNumber(lineNumber), startPixel(startPixel), stopPixel(stopPixel)
+    {
+    }
+    int GetLineNumber() const { return lineNumber; }
+    float GetStartPixel() const { return startPixel; }
+    float GetStopPixel() const { return stopPixel; }
+    const LineSegment* GetNext() const { return next; }
+
+private:
+    friend class Frame;
+    int lineNumber;
+    float startPixel;
+    float stopPixel;
+    const LineSegment* next = nullptr;
+};
+
+// What a camera source reports of one bright object: position and centre of mass in camera pixels
+// (x along a scan line, y the scan-line number), its box and its pixel count.
+struct ObjectDescription
+{
+    double x = 0.0;
+    double y = 0.0;
+    double centerMassX = 0.0;
+    double centerMassY = 0.0;
+    float width = 0.0f;
+    unsigned height = 0;
+    float area = 0.0f;
+};
+
+class ObjectGeometry
+{
+public:
+    double GetX() const { return geometry.x; }
+    double GetY() const { return geometry.y; }
+    double GetCenterMassX() const { return geometry.centerMassX; }
+    double GetCenterMassY() const { return geometry.centerMassY; }
+    float GetWidth() const { return geometry.width; }
+    unsigned GetHeight() const { return geometry.height; }
+    float GetArea() const { return geometry.area; }
+    const LineSegment* GetSegmentHead() const { return segmentHead; }
+
+protected:
+    friend class Frame;
+    ObjectDescription geometry;
+    const LineSegment* segmentHead = nullptr;
+};
+
+class CameraObject : public ObjectGeometry
+{
+};
+
+// One camera frame: a contiguous run of objects and the line segments they point to. Its storage is
+// reserved once, so filling a frame never allocates.
+class Frame
+{
+public:
+    Frame(std::size_t maxObjects, std::size_t maxSegments);
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+
+    void Clear();
+    // Appends an object with its segments (linked in the given order); false, and nothing added, when the
+    // frame has no room for it.
+    bool AddObject(const ObjectDescription& object, std::span<const LineSegment> segments);
+
+    std::size_t GetNumObjects() const { return objects.size(); }
+    const CameraObject& GetObject(std::size_t index) const { return objects[index]; }
+    std::span<const CameraObject> Objects() const { return objects; }
+
+private:
+    std::size_t maxObjects;
+    std::size_t maxSegments;
+    std::vector<CameraObject> objects;
+    std::vector<LineSegment> segments;
+};
+
+} // namespace Quillon

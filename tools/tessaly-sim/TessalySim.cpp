@@ -1,0 +1,381 @@
+#include "TessalySim.h"
+
+#include "CameraConnection.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace tessaly::sim {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::string text = line.substr(0, line.find('#'));
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+long long Integer(const std::string& text, const char* what)
+{
+    long long value = 0;
+    int base = 10;
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && digits.front() == '-') {
+        negative = true;
+        digits.remove_prefix(1);
+    }
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        base = 16;
+        digits.remove_prefix(2);
+    }
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
+        throw ScenarioError(std::string("bad ") + what + " '" + text + "'");
+    return negative ? -value : value;
+}
+
+double Decimal(const std::string& text, const char* what)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size())
+        throw ScenarioError(std::string("bad ") + what + " '" + text + "'");
+    return value;
+}
+
+void ExpectCount(const std::vector<std::string>& words, std::size_t count)
+{
+    if (words.size() != count)
+        throw ScenarioError("'" + words[0] + "' takes " + std::to_string(count - 1) + " argument(s)");
+}
+
+const char* AnswerName(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Ok:
+        return "ok";
+    case MessageAnswer::Cancel:
+        return "cancel";
+    case MessageAnswer::Yes:
+        return "yes";
+    case MessageAnswer::No:
+        return "no";
+    }
+    return "ok";
+}
+
+std::string OneLine(const std::string& text)
+{
+    std::string result;
+    for (char c : text) {
+        if (c == '\n')
+            result += "\\n";
+        else
+            result += c;
+    }
+    return result;
+}
+
+std::string Number(double value, const char* format)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+int RotationFromText(const std::string& text)
+{
+    if (text == "halfPi")
+        return 1;
+    if (text == "pi")
+        return 2;
+    if (text == "threeHalvesPi")
+        return 3;
+    return 0;
+}
+
+} // namespace
+
+TessalySim::TessalySim(std::ostream& out, HarnessOptions options)
+    : options(options), log(out, scheduler)
+{
+    window.SetHandler([this](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+        if (core && !ended)
+            core->OnMessage(message, wParam, lParam);
+    });
+}
+
+TessalySim::~TessalySim() = default;
+
+void TessalySim::RunLine(const std::string& line)
+{
+    const std::vector<std::string> words = Words(line);
+    if (words.empty())
+        return;
+    Run(words);
+}
+
+void TessalySim::Run(const std::vector<std::string>& words)
+{
+    const std::string& command = words[0];
+    if (command == "screen" || command == "camera" || command == "period") {
+        Configure(words);
+        return;
+    }
+    if (command == "answer") {
+        ExpectCount(words, 2);
+        const std::string& answer = words[1];
+        if (answer == "yes")
+            answers.push_back(MessageAnswer::Yes);
+        else if (answer == "no")
+            answers.push_back(MessageAnswer::No);
+        else if (answer == "ok")
+            answers.push_back(MessageAnswer::Ok);
+        else if (answer == "cancel")
+            answers.push_back(MessageAnswer::Cancel);
+        else
+            throw ScenarioError("bad answer '" + answer + "'");
+        return;
+    }
+    if (command == "wait") {
+        ExpectCount(words, 2);
+        const long long ms = Integer(words[1], "time");
+        if (ms < 0)
+            throw ScenarioError("negative time");
+        EnsureCore();
+        scheduler.Advance(ms);
+        return;
+    }
+
+    static const std::vector<std::string> known{"start", "frame", "switch", "mouse", "set", "unplug", "plug",
+                                                "suspend", "resume", "quit"};
+    if (std::find(known.begin(), known.end(), command) == known.end())
+        throw ScenarioError("unknown command '" + command + "'");
+    EnsureCore();
+    if (command == "frame") {
+        Frame(words);
+        return;
+    }
+    if (command == "set") {
+        Set(words);
+        return;
+    }
+    if (command == "switch") {
+        ExpectCount(words, 2);
+        camera->SetSwitchState(static_cast<int>(Integer(words[1], "switch state")));
+        return;
+    }
+    if (command == "mouse") {
+        ExpectCount(words, 3);
+        desktop->MoveByUser(static_cast<int>(Integer(words[1], "x")), static_cast<int>(Integer(words[2], "y")));
+        return;
+    }
+    ExpectCount(words, 1);
+    if (ended)
+        return;
+    if (command == "start") {
+        Start();
+    } else if (command == "unplug") {
+        camera->Detach();
+        if (started)
+            core->OnDeviceChange(DeviceRemoveComplete);
+    } else if (command == "plug") {
+        camera->Attach(cameraIdentity.value_or(Quillon::CameraConfigurationData{4, 2, 1, 1234}));
+        if (started)
+            core->OnDeviceChange(DeviceArrival);
+    } else if (command == "suspend") {
+        if (started)
+            core->OnPowerBroadcast(PowerSuspend);
+    } else if (command == "resume") {
+        if (started)
+            core->OnPowerBroadcast(PowerResumeSuspend);
+    } else if (command == "quit") {
+        if (started)
+            core->OnCancel();
+    }
+    AfterStep();
+}
+
+void TessalySim::Configure(const std::vector<std::string>& words)
+{
+    if (core)
+        throw ScenarioError("'" + words[0] + "' must come before start");
+    if (words[0] == "screen") {
+        ExpectCount(words, 3);
+        screenWidth = static_cast<int>(Integer(words[1], "width"));
+        screenHeight = static_cast<int>(Integer(words[2], "height"));
+        if (screenWidth <= 0 || screenHeight <= 0)
+            throw ScenarioError("screen size must be positive");
+    } else if (words[0] == "period") {
+        ExpectCount(words, 2);
+        periodMs = static_cast<int>(Integer(words[1], "period"));
+        if (periodMs < 0)
+            throw ScenarioError("negative period");
+    } else if (words.size() == 2 && words[1] == "none") {
+        cameraIdentity.reset();
+    } else {
+        ExpectCount(words, 5);
+        cameraIdentity = Quillon::CameraConfigurationData{
+            static_cast<int>(Integer(words[1], "revision")), static_cast<int>(Integer(words[2], "model type")),
+            static_cast<int>(Integer(words[3], "model version")),
+            static_cast<std::uint32_t>(Integer(words[4], "serial number"))};
+    }
+}
+
+void TessalySim::EnsureCore()
+{
+    if (core)
+        return;
+    desktop = std::make_unique<platform::sim::SimDesktop>(log, screenWidth, screenHeight);
+    workers = std::make_unique<SimWorkers>(scheduler, [this] { AfterStep(); });
+    if (options.trace)
+        workers->SetTrace(this);
+    auto simCamera = std::make_unique<platform::sim::SimCamera>(log);
+    if (cameraIdentity)
+        simCamera->Attach(*cameraIdentity);
+    camera = simCamera.get();
+    core = std::make_unique<MainWindowCore>(MainWindowServices{clock, *desktop, window, *this, *workers},
+                                            std::move(simCamera));
+    if (options.trace)
+        core->Steps().SetPositionTrace([this](double x, double y) {
+            log.Event("pos " + Number(x, "%.3f") + ' ' + Number(y, "%.3f"));
+        });
+}
+
+void TessalySim::Start()
+{
+    if (started)
+        throw ScenarioError("'start' given twice");
+    started = true;
+    core->OnInitDialog();
+}
+
+void TessalySim::Frame(const std::vector<std::string>& words)
+{
+    std::vector<Quillon::ObjectDescription> objects;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        std::vector<std::string> fields;
+        std::stringstream parts(words[i]);
+        for (std::string field; std::getline(parts, field, ',');)
+            fields.push_back(field);
+        if (fields.size() != 5)
+            throw ScenarioError("object '" + words[i] + "' is not X,Y,AREA,W,H");
+        Quillon::ObjectDescription object;
+        object.x = Decimal(fields[0], "x");
+        object.y = Decimal(fields[1], "y");
+        object.centerMassX = object.x;
+        object.centerMassY = object.y;
+        object.area = static_cast<float>(Decimal(fields[2], "area"));
+        object.width = static_cast<float>(Decimal(fields[3], "width"));
+        const double height = Decimal(fields[4], "height");
+        if (object.area < 0 || object.width < 0 || height < 0)
+            throw ScenarioError("object '" + words[i] + "' has a negative size");
+        object.height = static_cast<unsigned>(height);
+        objects.push_back(object);
+    }
+    if (!ended && camera->Deliver(objects)) {
+        workers->OnFrameQueued();
+        AfterStep();
+    }
+    scheduler.Advance(periodMs);
+}
+
+void TessalySim::Set(const std::vector<std::string>& words)
+{
+    if (words.size() < 3)
+        throw ScenarioError("'set' takes a name and a value");
+    if (words[1] == "key" || words[1] == "switch")
+        throw ScenarioError("'set " + words[1] + "' is not available in this build");
+    ExpectCount(words, 3);
+    const std::string& name = words[1];
+    const std::string& text = words[2];
+    CursorEngine& cursor = core->Cursor();
+    TrackingSettings& tracking = core->Tracking();
+    const auto number = [&] { return static_cast<int>(Integer(text, "value")); };
+    if (name == "linkXY")
+        cursor.linkXY = number() != 0;
+    else if (name == "xSpeed")
+        cursor.SetXSpeed(number());
+    else if (name == "ySpeed")
+        cursor.SetYSpeed(number());
+    else if (name == "xSmoothing")
+        cursor.SetSmoothing(number());
+    else if (name == "ySmoothing")
+        number();
+    else if (name == "invertX")
+        cursor.invertX = number() != 0;
+    else if (name == "invertY")
+        cursor.invertY = number() != 0;
+    else if (name == "rotationAngle") {
+        cursor.rotationAngle = RotationFromText(text);
+        cursor.UpdateGains();
+    } else if (name == "motionMode")
+        cursor.SetMotionMode(text == "relative" ? 1 : 0);
+    else if (name == "CameraLEDs")
+        tracking.CameraLEDs = number() != 0;
+    else if (name == "SelectiveGrayscale")
+        tracking.SelectiveGrayscale = number() != 0;
+    else if (name == "ModifyCameraThreshold")
+        tracking.ModifyCameraThreshold = number() != 0;
+    else if (name == "ObjectSize")
+        tracking.ObjectSize = number();
+    else if (name == "CameraThreshold")
+        tracking.CameraThreshold = number();
+    else if (name == "Preset")
+        tracking.Preset = number() == TrackingSettings::PresetCrestlet ? TrackingSettings::PresetCrestlet : 1;
+    else
+        throw ScenarioError("unknown setting '" + name + "'");
+}
+
+void TessalySim::AfterStep()
+{
+    window.DispatchAll();
+    EndIfAsked();
+}
+
+void TessalySim::EndIfAsked()
+{
+    if (!endRequested || ended)
+        return;
+    ended = true;
+    core->OnDestroy();
+    window.DispatchAll();
+    log.Event("ended");
+}
+
+void TessalySim::SetTitle(const std::string& title)
+{
+    log.Event("title " + title);
+}
+
+MessageAnswer TessalySim::ShowMessageBox(int stringId, const std::string& text, MessageButtons buttons,
+                                         MessageIcon)
+{
+    MessageAnswer answer = buttons == MessageButtons::Ok               ? MessageAnswer::Ok
+                           : buttons == MessageButtons::YesNoDefaultNo ? MessageAnswer::No
+                                                                       : MessageAnswer::Yes;
+    if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    log.Event("messagebox " + std::to_string(stringId) + ' ' + OneLine(text) + " -> " + AnswerName(answer));
+    return answer;
+}
+
+void TessalySim::Target(bool found, int id, float x, float y)
+{
+    if (found)
+        log.Event("target " + std::to_string(id) + ' ' + Number(x, "%g") + ' ' + Number(y, "%g"));
+    else
+        log.Event("target none");
+}
+
+} // namespace tessaly::sim

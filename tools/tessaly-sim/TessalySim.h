@@ -1,0 +1,82 @@
+#pragma once
+
+#include "EventLog.h"
+#include "MainWindowCore.h"
+#include "SimCamera.h"
+#include "SimClock.h"
+#include "SimDesktop.h"
+#include "SimMessageQueue.h"
+#include "SimScheduler.h"
+#include "SimWorkers.h"
+
+#include <deque>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tessaly::sim {
+
+// A scenario line that cannot be read.
+class ScenarioError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct HarnessOptions
+{
+    bool trace = false;
+};
+
+// Runs Tessaly's core on the simulated back end, one scenario command at a time, and writes every effect
+// on the outside world to the event log.
+class TessalySim final : private MainWindowShell, private FrameTrace
+{
+public:
+    TessalySim(std::ostream& out, HarnessOptions options);
+    ~TessalySim() override;
+
+    // Runs one scenario line; throws ScenarioError when it cannot be read.
+    void RunLine(const std::string& line);
+
+private:
+    void Run(const std::vector<std::string>& words);
+    void Configure(const std::vector<std::string>& words);
+    void EnsureCore();
+    void Start();
+    void Frame(const std::vector<std::string>& words);
+    void Set(const std::vector<std::string>& words);
+    void AfterStep();
+    void EndIfAsked();
+
+    // Shell.
+    void SetTitle(const std::string& title) override;
+    MessageAnswer ShowMessageBox(int stringId, const std::string& text, MessageButtons buttons,
+                                 MessageIcon icon) override;
+    void EndWindow() override { endRequested = true; }
+    // Trace.
+    void Target(bool found, int id, float x, float y) override;
+
+    HarnessOptions options;
+    platform::sim::SimScheduler scheduler;
+    platform::sim::EventLog log;
+    platform::sim::SimClock clock{scheduler};
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    int periodMs = 10;
+    std::optional<Quillon::CameraConfigurationData> cameraIdentity{Quillon::CameraConfigurationData{4, 2, 1, 1234}};
+    std::unique_ptr<platform::sim::SimDesktop> desktop;
+    platform::sim::SimMessageQueue window;
+    std::unique_ptr<SimWorkers> workers;
+    platform::sim::SimCamera* camera = nullptr;
+    std::unique_ptr<MainWindowCore> core;
+    std::deque<MessageAnswer> answers;
+    bool started = false;
+    bool endRequested = false;
+    bool ended = false;
+};
+
+} // namespace tessaly::sim
