@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) or uses a given build dir, runs them and prints what a frame costs:
+# nanoseconds, the share of one core at 120 frames per second, and allocations per frame.
+#
+#   bench/run-bench.sh [BUILD_DIR] [benchmark options, e.g. --benchmark_filter=Tracked]
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$repo/build-bench"
+if [[ $# -gt 0 && $1 != -* ]]; then
+    build=$1
+    shift
+fi
+
+if [[ ! -f $build/CMakeCache.txt ]]; then
+    cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DTESSALY_BUILD_GUI=OFF -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=ON
+fi
+buildType=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [[ $buildType != Release ]]; then
+    echo "note: $build is a '$buildType' build; numbers of a Release build are the ones to quote" >&2
+fi
+cmake --build "$build" --target tessaly_bench >&2
+
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+"$build/bench/tessaly_bench" --benchmark_out="$json" --benchmark_out_format=json "$@" >&2
+
+python3 - "$json" <<'PY'
+import json
+import sys
+
+FRAMES_PER_SECOND = 120
+GOAL_NAME, GOAL_NS = "BM_TrackedFrame/10", 2000.0
+TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+with open(sys.argv[1]) as f:
+    runs = json.load(f)["benchmarks"]
+# With --benchmark_repetitions only the mean and median rows are worth a line.
+if any(r.get("run_type") == "aggregate" for r in runs):
+    runs = [r for r in runs if r.get("aggregate_name") in ("mean", "median")]
+
+print(f"{'benchmark':<32} {'ns/frame':>12} {'core @120 Hz':>13} {'allocs/frame':>13}")
+failed = False
+for r in runs:
+    ns = r["real_time"] * TO_NS[r["time_unit"]]
+    share = ns * FRAMES_PER_SECOND / 1e9 * 100.0
+    allocs = r.get("allocs_per_frame", float("nan"))
+    print(f"{r['name']:<32} {ns:>12.1f} {share:>12.4f}% {allocs:>13.3f}")
+    if allocs != 0:
+        failed = True
+    if r.get("run_name", r["name"]) == GOAL_NAME and ns >= GOAL_NS:
+        print(f"  goal missed: {GOAL_NAME} should stay under {GOAL_NS:.0f} ns", file=sys.stderr)
+if failed:
+    print("allocations on the frame path: every benchmark should show 0 per frame", file=sys.stderr)
+    sys.exit(1)
+PY
