@@ -2,6 +2,7 @@
 
 #include "FrameLoop.h"
 #include "StatusWatchdog.h"
+#include "WorkerFlags.h"
 
 #include "Quillon/CameraSystem.h"
 
@@ -15,6 +16,11 @@ WorkerThreads::WorkerThreads(std::function<void()> dispatchMessages) : dispatchM
 
 WorkerThreads::~WorkerThreads()
 {
+    // Normally the main window has stopped the workers already; never leave a thread running behind.
+    if (started != 0) {
+        runningFlags->running.store(false);
+        wakeFrames->Wake();
+    }
     StopAndWait();
 }
 
@@ -23,6 +29,8 @@ void WorkerThreads::Start(const WorkerContext& context)
     if (started != 0)
         return;
     finished.store(0);
+    runningFlags = &context.flags;
+    wakeFrames = &context.cameras.GetFrameBuffer();
     started = 2;
     frameThread = std::thread([this, context] { RunFrameThread(context); });
     watchdogThread = std::thread([this, context] { RunWatchdogThread(context); });

@@ -8,7 +8,13 @@
 #include <functional>
 #include <thread>
 
+namespace Quillon {
+class DoubleBuffer;
+}
+
 namespace tessaly {
+
+struct WorkerFlags;
 
 // The main window's workers on real threads: the frame thread runs the frame loop's steps, waiting for
 // frames up to the idle wait; the watchdog thread waits on its wake event up to its time-out.
@@ -28,6 +34,8 @@ private:
     void RunWatchdogThread(WorkerContext context);
 
     std::function<void()> dispatchMessages;
+    WorkerFlags* runningFlags = nullptr;
+    Quillon::DoubleBuffer* wakeFrames = nullptr;
     platform::WakeEvent watchdogWake;
     platform::WakeEvent finishedEvent;
     std::atomic<int> finished{0};

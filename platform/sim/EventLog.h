@@ -12,11 +12,18 @@ class EventLog
 {
 public:
     EventLog(std::ostream& out, const SimScheduler& scheduler) : out(out), scheduler(scheduler) {}
-    void Event(std::string_view text) { out << scheduler.NowMs() << ' ' << text << '\n'; }
+    void Event(std::string_view text)
+    {
+        if (open)
+            out << scheduler.NowMs() << ' ' << text << '\n';
+    }
+    // Ends the log: what the harness's own teardown does is not the program's doing.
+    void Close() { open = false; }
 
 private:
     std::ostream& out;
     const SimScheduler& scheduler;
+    bool open = true;
 };
 
 } // namespace platform::sim

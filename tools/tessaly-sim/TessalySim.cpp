@@ -113,7 +113,10 @@ TessalySim::TessalySim(std::ostream& out, HarnessOptions options)
     });
 }
 
-TessalySim::~TessalySim() = default;
+TessalySim::~TessalySim()
+{
+    log.Close();
+}
 
 void TessalySim::RunLine(const std::string& line)
 {
@@ -301,7 +304,7 @@ void TessalySim::Set(const std::vector<std::string>& words)
     TrackingSettings& tracking = core->Tracking();
     const auto number = [&] { return static_cast<int>(Integer(text, "value")); };
     if (name == "linkXY")
-        cursor.linkXY = number() != 0;
+        cursor.SetLinkXY(number() != 0);
     else if (name == "xSpeed")
         cursor.SetXSpeed(number());
     else if (name == "ySpeed")
@@ -311,13 +314,12 @@ void TessalySim::Set(const std::vector<std::string>& words)
     else if (name == "ySmoothing")
         number();
     else if (name == "invertX")
-        cursor.invertX = number() != 0;
+        cursor.SetInvertX(number() != 0);
     else if (name == "invertY")
-        cursor.invertY = number() != 0;
-    else if (name == "rotationAngle") {
-        cursor.rotationAngle = RotationFromText(text);
-        cursor.UpdateGains();
-    } else if (name == "motionMode")
+        cursor.SetInvertY(number() != 0);
+    else if (name == "rotationAngle")
+        cursor.SetRotationAngle(RotationFromText(text));
+    else if (name == "motionMode")
         cursor.SetMotionMode(text == "relative" ? 1 : 0);
     else if (name == "CameraLEDs")
         tracking.CameraLEDs = number() != 0;
