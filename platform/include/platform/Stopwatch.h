@@ -14,10 +14,12 @@ class Stopwatch
 public:
     explicit Stopwatch(const Clock& clock) : clock(&clock), start(clock.Counter()) {}
 
+    // The new start is stored before the watch shows as running, so a reader never sees it running from
+    // the old start.
     void Restart()
     {
-        stopped.store(false, std::memory_order_relaxed);
-        start.store(clock->Counter(), std::memory_order_release);
+        start.store(clock->Counter(), std::memory_order_relaxed);
+        stopped.store(false, std::memory_order_release);
     }
 
     void Stop()
