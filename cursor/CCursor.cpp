@@ -1,0 +1,7 @@
+#include "CCursor.h"
+
+namespace tessaly {
+
+template class CCursor<Quillon::VaroSmoother>;
+
+} // namespace tessaly

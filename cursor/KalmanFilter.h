@@ -1,0 +1,28 @@
+#pragma once
+
+#include "SmoothingFilter.h"
+
+#include <opencv2/video/tracking.hpp>
+
+namespace Quillon {
+
+// The smoother's adaptive filter: a Kalman filter whose process noise per axis follows how far the new
+// point lies from the last output, so a still head freezes the cursor and a big move is followed quickly.
+// Screen pixels; frame thread only (SetParams excepted).
+class KalmanFilter final : public SmoothingFilter
+{
+public:
+    KalmanFilter();
+    void Filter(double inX, double inY, double& outX, double& outY, double paramX, double paramY) override;
+    void Reset(double x, double y) override;
+
+    // The OpenCV state, read by tests: process noise, gain, covariances.
+    const cv::KalmanFilter& GetKalman() const { return kalman; }
+
+private:
+    cv::KalmanFilter kalman{4, 4, 0, CV_32F};
+    // Allocated once: the frame path must not allocate.
+    cv::Mat measurement = cv::Mat(4, 1, CV_32F, cv::Scalar(0));
+};
+
+} // namespace Quillon
