@@ -198,6 +198,9 @@ template <CursorSmoother Smoother> void CCursor<Smoother>::Initialize(Quillon::C
     homeY = (desk.top + desk.bottom) / 2;
     anchorX = homeX;
     anchorY = homeY;
+    // The smoother and the delivered position have no value yet: the first frame starts them at the head's
+    // position, so the cursor does not fly off toward the camera's origin when tracking begins.
+    resetFrames = 1;
 }
 
 template <CursorSmoother Smoother> void CCursor<Smoother>::UpdateGains()

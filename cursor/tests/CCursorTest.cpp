@@ -160,6 +160,20 @@ TEST(CCursorGeometryTest, ZeroCameraExtentGivesZeroGain)
 }
 
 // Half and three-quarter turns take the camera extents crosswise; the quarter turn does not.
+TEST_F(CCursorTest, TheFirstFrameAfterInitializeStartsTheSmootherWithoutAJump)
+{
+    const PointD first = cursor.Process(330.0, 240.0);
+    EXPECT_DOUBLE_EQ(first.x, 960.0 - 90.0) << "mapped exactly, not smoothed from the origin";
+    ASSERT_EQ(Smoother().resets.size(), 1u);
+    EXPECT_TRUE(Smoother().filtered.empty());
+    cursor.Output(first.x, first.y);
+    EXPECT_TRUE(desktop.moves.empty()) << "the first position counts as delivered";
+
+    cursor.Output(cursor.Process(331.0, 240.0).x, 540.0);
+    ASSERT_EQ(desktop.moves.size(), 1u);
+    EXPECT_EQ(desktop.moves[0].dx, -9);
+}
+
 TEST_F(CCursorTest, GainsUseCrosswiseExtentsForRotationsTwoAndThree)
 {
     struct Row
