@@ -14,7 +14,7 @@ fi
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DTESSALY_BUILD_GUI=OFF -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=ON
+        -DTESSALY_BUILD_GUI=OFF -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=ON >&2
 fi
 buildType=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 if [[ $buildType != Release ]]; then
@@ -49,7 +49,8 @@ for r in runs:
     print(f"{r['name']:<32} {ns:>12.1f} {share:>12.4f}% {allocs:>13.3f}")
     if allocs != 0:
         failed = True
-    if r.get("run_name", r["name"]) == GOAL_NAME and ns >= GOAL_NS:
+    judged = r.get("aggregate_name", "median") == "median"
+    if judged and r.get("run_name", r["name"]) == GOAL_NAME and ns >= GOAL_NS:
         print(f"  goal missed: {GOAL_NAME} should stay under {GOAL_NS:.0f} ns", file=sys.stderr)
 if failed:
     print("allocations on the frame path: every benchmark should show 0 per frame", file=sys.stderr)
