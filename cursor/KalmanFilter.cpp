@@ -16,7 +16,55 @@ float ProcessNoise(float curveA, float curveB, double g)
     return q < 1e-10 ? 0.0f : static_cast<float>(q);
 }
 
+using Matrix = cv::Matx44f;
+using Vector = cv::Vec4f;
+
+Matrix Read(const cv::Mat& m)
+{
+    return Matrix(m.ptr<float>());
+}
+
+Vector ReadVector(const cv::Mat& m)
+{
+    return Vector(m.ptr<float>());
+}
+
+template <class Fixed> void Write(const Fixed& value, cv::Mat& m)
+{
+    std::copy(value.val, value.val + Fixed::channels, m.ptr<float>());
+}
+
 } // namespace
+
+const cv::Mat& KalmanFilter::Predict(cv::KalmanFilter& filter)
+{
+    const Matrix transition = Read(filter.transitionMatrix);
+    const Vector statePre = transition * ReadVector(filter.statePost);
+    const Matrix errorCovPre = transition * Read(filter.errorCovPost) * transition.t() + Read(filter.processNoiseCov);
+    Write(statePre, filter.statePre);
+    Write(errorCovPre, filter.errorCovPre);
+    // As OpenCV does, a predict without a following correct leaves the prediction as the estimate.
+    Write(statePre, filter.statePost);
+    Write(errorCovPre, filter.errorCovPost);
+    return filter.statePre;
+}
+
+const cv::Mat& KalmanFilter::Correct(cv::KalmanFilter& filter, const cv::Mat& measurement)
+{
+    const Matrix observe = Read(filter.measurementMatrix);
+    const Matrix errorCovPre = Read(filter.errorCovPre);
+    const Vector statePre = ReadVector(filter.statePre);
+    const Matrix observedCov = observe * errorCovPre;
+    // The innovation covariance is symmetric and positive definite, so a Cholesky solve serves.
+    const Matrix innovationCov = observedCov * observe.t() + Read(filter.measurementNoiseCov);
+    const Matrix gainT = innovationCov.solve(observedCov, cv::DECOMP_CHOLESKY);
+    const Matrix gain = gainT.t();
+    const Vector innovation = ReadVector(measurement) - observe * statePre;
+    Write(gain, filter.gain);
+    Write(Vector(statePre + gain * innovation), filter.statePost);
+    Write(Matrix(errorCovPre - gain * observedCov), filter.errorCovPost);
+    return filter.statePost;
+}
 
 KalmanFilter::KalmanFilter()
 {
@@ -34,7 +82,7 @@ void KalmanFilter::Filter(double inX, double inY, double& outX, double& outY, do
     const double dX = std::fabs(outX - inX);
     const double dY = std::fabs(outY - inY);
     // Uses the process noise that the previous step stored.
-    const cv::Mat& predicted = kalman.predict();
+    const cv::Mat& predicted = Predict(kalman);
     const float px = predicted.at<float>(0);
     const float py = predicted.at<float>(1);
 
@@ -49,7 +97,7 @@ void KalmanFilter::Filter(double inX, double inY, double& outX, double& outY, do
     measurement.at<float>(1) = static_cast<float>(inY);
     measurement.at<float>(2) = static_cast<float>(inX - px);
     measurement.at<float>(3) = static_cast<float>(inY - py);
-    const cv::Mat& corrected = kalman.correct(measurement);
+    const cv::Mat& corrected = Correct(kalman, measurement);
     outX = corrected.at<float>(0);
     outY = corrected.at<float>(1);
 }

@@ -19,6 +19,12 @@ public:
     // The OpenCV state, read by tests: process noise, gain, covariances.
     const cv::KalmanFilter& GetKalman() const { return kalman; }
 
+    // One predict and one correct with the same equations and on the same matrices as cv::KalmanFilter's
+    // predict() and correct(), in fixed-size arithmetic: the generic ones cost some 4 µs a frame in
+    // dynamic matrix operations and an SVD solve.
+    static const cv::Mat& Predict(cv::KalmanFilter& filter);
+    static const cv::Mat& Correct(cv::KalmanFilter& filter, const cv::Mat& measurement);
+
 private:
     cv::KalmanFilter kalman{4, 4, 0, CV_32F};
     // Allocated once: the frame path must not allocate.

@@ -66,6 +66,50 @@ TEST_F(KalmanFilterTest, AgreesWithTwoIndependentScalarFilters)
 
 // A frame's distance sets the noise of the next prediction: a first jump is followed with gain 0.1 / 0.2,
 // a jump after a still frame with 0.05 / 0.15 (the noise taken at once would give 0.11 / 0.21 and 0.375).
+// The fixed-size step must be OpenCV's own predict and correct, also for general (non-diagonal) matrices.
+TEST(KalmanStepTest, AgreesWithOpenCvsPredictAndCorrect)
+{
+    cv::RNG random(7);
+    const auto randomMatrix = [&](float spread) {
+        cv::Mat m(4, 4, CV_32F);
+        random.fill(m, cv::RNG::UNIFORM, -spread, spread);
+        return m;
+    };
+    const auto positiveDefinite = [&](float base) {
+        cv::Mat a = randomMatrix(0.3f);
+        return cv::Mat(a * a.t() + cv::Mat::eye(4, 4, CV_32F) * base);
+    };
+    cv::KalmanFilter reference(4, 4, 0, CV_32F);
+    reference.transitionMatrix = cv::Mat::eye(4, 4, CV_32F) + randomMatrix(0.1f);
+    reference.measurementMatrix = cv::Mat::eye(4, 4, CV_32F) + randomMatrix(0.2f);
+    reference.measurementNoiseCov = positiveDefinite(0.1f);
+    reference.errorCovPost = positiveDefinite(0.1f);
+    random.fill(reference.statePost, cv::RNG::UNIFORM, -100.0, 100.0);
+    cv::KalmanFilter fast(4, 4, 0, CV_32F);
+    reference.transitionMatrix.copyTo(fast.transitionMatrix);
+    reference.measurementMatrix.copyTo(fast.measurementMatrix);
+    reference.measurementNoiseCov.copyTo(fast.measurementNoiseCov);
+    reference.errorCovPost.copyTo(fast.errorCovPost);
+    reference.statePost.copyTo(fast.statePost);
+
+    cv::Mat measurement(4, 1, CV_32F);
+    for (int step = 0; step < 200; ++step) {
+        const cv::Mat noise = positiveDefinite(0.01f);
+        noise.copyTo(reference.processNoiseCov);
+        noise.copyTo(fast.processNoiseCov);
+        random.fill(measurement, cv::RNG::UNIFORM, -100.0, 100.0);
+        reference.predict();
+        KalmanFilter::Predict(fast);
+        reference.correct(measurement);
+        KalmanFilter::Correct(fast, measurement);
+        for (const auto& [expected, actual] :
+             {std::pair{&reference.statePre, &fast.statePre}, {&reference.statePost, &fast.statePost},
+              {&reference.errorCovPost, &fast.errorCovPost}, {&reference.gain, &fast.gain}})
+            ASSERT_LE(cv::norm(*expected, *actual, cv::NORM_INF), 1e-3 * (1.0 + cv::norm(*expected, cv::NORM_INF)))
+                << "step " << step;
+    }
+}
+
 TEST_F(KalmanFilterTest, NoiseOfAFrameTakesEffectAtTheNextFrame)
 {
     Step(100.0, 0.0);
