@@ -1,0 +1,228 @@
+#include "COstrevoDlg.h"
+
+#include "CConfig.h"
+#include "ToolbarGeometry.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ostrevo {
+
+namespace {
+
+const QColor Face(212, 208, 200);
+
+platform::Point Global(const QMouseEvent* event)
+{
+    const QPoint point = event->globalPosition().toPoint();
+    return platform::Point{point.x(), point.y()};
+}
+
+} // namespace
+
+void SlotButton::SetPicture(const QPixmap& shownPicture)
+{
+    picture = shownPicture;
+    update();
+}
+
+void SlotButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Face);
+    const QPoint origin((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+    painter.drawPixmap(origin + (isDown() ? QPoint(1, 1) : QPoint()), picture);
+    painter.setPen(isDown() ? QColor(64, 64, 64) : QColor(255, 255, 255));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.drawLine(0, 0, 0, height() - 1);
+    painter.setPen(isDown() ? QColor(255, 255, 255) : QColor(64, 64, 64));
+    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+}
+
+COstrevoDlg::COstrevoDlg(const DialogServices& services)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      timers([this](int id) { toolbar->OnTimer(id); })
+{
+    // Tessaly finds the toolbar by this title.
+    setWindowTitle(QStringLiteral("Ostrevo"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Face);
+    setPalette(background);
+
+    toolbar = std::make_unique<Toolbar>(ToolbarServices{*this, services.desktop, timers, services.monitors,
+                                                        services.store, services.sounds, services.tessaly},
+                                        services.canUseSendInput);
+    static constexpr Slot slotOrder[] = {Slot::OnOff, Slot::Single,  Slot::Double, Slot::Drag,
+                                         Slot::Right, Slot::Options, Slot::Quit};
+    for (const Slot slot : slotOrder) {
+        auto* button = new SlotButton(this);
+        connect(button, &QAbstractButton::clicked, this, [this, slot] { toolbar->OnButtonClicked(slot); });
+        buttons[static_cast<std::size_t>(slot)] = button;
+    }
+    moveHandle = new QLabel(this);
+    // The handle passes the mouse through, so a press on it moves the toolbar like the background does.
+    moveHandle->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+COstrevoDlg::~COstrevoDlg()
+{
+    if (options)
+        delete options.data();
+}
+
+void COstrevoDlg::Start()
+{
+    toolbar->Start();
+    show();
+}
+
+void COstrevoDlg::LoadImages(int newAppSize)
+{
+    appSize = newAppSize;
+    images.Load(appSize);
+    imagesLoaded = true;
+    moveHandle->setPixmap(images.Get(Picture::Move, ButtonLook::Normal));
+}
+
+void COstrevoDlg::ShowImages(const ButtonImages& state)
+{
+    shown = state;
+    // The settings set the default before the images of the size are loaded.
+    if (!imagesLoaded)
+        return;
+    Button(Slot::OnOff)
+        ->SetPicture(images.Get(state.dwellOn ? Picture::On : Picture::Off, ButtonLook::Normal));
+    Button(Slot::Single)->SetPicture(images.Get(Picture::Single, state.single));
+    Button(Slot::Double)->SetPicture(images.Get(Picture::Double, state.doubleClick));
+    Button(Slot::Drag)->SetPicture(images.Get(Picture::Drag, state.drag));
+    Button(Slot::Right)->SetPicture(images.Get(Picture::Right, state.right));
+    Button(Slot::Options)->SetPicture(images.Get(Picture::Setup, ButtonLook::Normal));
+    Button(Slot::Quit)->SetPicture(images.Get(Picture::Exit, ButtonLook::Normal));
+}
+
+void COstrevoDlg::PlaceWindow(const platform::Rect& rect, bool expanded)
+{
+    setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    setFixedSize(rect.right - rect.left, rect.bottom - rect.top);
+    PlaceControls(expanded);
+}
+
+void COstrevoDlg::PlaceControls(bool expanded)
+{
+    const Size button = ButtonSize(appSize);
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        const platform::Rect slot = SlotRect(static_cast<Slot>(k), button);
+        buttons[k]->setGeometry(slot.left, slot.top, slot.right - slot.left, slot.bottom - slot.top);
+        buttons[k]->setVisible(k == 0 || expanded);
+    }
+    const platform::Rect picture = MovePictureRect(button, PictureSize(appSize));
+    moveHandle->setGeometry(picture.left, picture.top, picture.right - picture.left,
+                            picture.bottom - picture.top);
+    moveHandle->setVisible(expanded);
+}
+
+void COstrevoDlg::SetTopmost(bool topmost)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost)
+        return;
+    const bool visible = isVisible();
+    // Changing the flags hides the window; it comes back where it was.
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (visible)
+        show();
+}
+
+void COstrevoDlg::RaiseTopmost()
+{
+    raise();
+}
+
+void COstrevoDlg::SetMouseCapture(bool captured)
+{
+    if (captured)
+        grabMouse();
+    else
+        releaseMouse();
+}
+
+void COstrevoDlg::AskQuit(const std::string& text, const std::string& caption)
+{
+    question = new QMessageBox(QMessageBox::Question, QString::fromStdString(caption),
+                               QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, this);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    // Window-modal: the toolbar's buttons wait while the timer and the dwell clicks go on.
+    connect(question, &QMessageBox::finished, this,
+            [this](int result) { toolbar->QuitAnswered(result == QMessageBox::Yes); });
+    question->open();
+}
+
+void COstrevoDlg::OpenOptions()
+{
+    options = new CConfig(*toolbar);
+    connect(options, &QObject::destroyed, this, [this] { toolbar->OptionsClosed(); });
+    options->show();
+}
+
+void COstrevoDlg::CloseOptions()
+{
+    if (options)
+        options->close();
+}
+
+void COstrevoDlg::Pump()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void COstrevoDlg::EndDialog()
+{
+    ending = true;
+    if (question) {
+        question->disconnect(this);
+        question->close();
+    }
+    close();
+    emit ended();
+}
+
+void COstrevoDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        toolbar->OnMouseDown(Global(event));
+}
+
+void COstrevoDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    toolbar->OnMouseMove(Global(event));
+}
+
+void COstrevoDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        toolbar->OnMouseUp(Global(event));
+}
+
+void COstrevoDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+        toolbar->OnDialogKey();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void COstrevoDlg::closeEvent(QCloseEvent* event)
+{
+    // Closed from outside (the window manager): as the dialog keys do, without saving.
+    if (!ending)
+        toolbar->OnDialogKey();
+    event->accept();
+}
+
+} // namespace ostrevo

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "CConfig.h"
+#include "QtTimers.h"
+#include "Toolbar.h"
+#include "ToolbarImages.h"
+#include "ToolbarWindow.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace ostrevo {
+
+// What the toolbar window works on besides Qt; the program gives the real ones, tests their stand-ins.
+struct DialogServices
+{
+    platform::DesktopInput& desktop;
+    platform::Monitors& monitors;
+    platform::SettingsStore& store;
+    platform::SoundPlayer& sounds;
+    TessalyFinder& tessaly;
+    bool canUseSendInput = true;
+};
+
+// One slot button: a flat button that shows only its picture, centred.
+class SlotButton final : public QAbstractButton
+{
+public:
+    explicit SlotButton(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
+    void SetPicture(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture;
+};
+
+// The toolbar window of Ostrevo: a frameless tool window titled "Ostrevo" with the eight slots, on top as
+// FloatMode says, moved by mouse or by dwell. It hosts the toolbar's logic (Toolbar) and its timers, and
+// opens the quit question and the options. Window thread.
+class COstrevoDlg final : public QWidget, public ToolbarWindow
+{
+    Q_OBJECT
+
+public:
+    explicit COstrevoDlg(const DialogServices& services);
+    ~COstrevoDlg() override;
+
+    // The toolbar's initialisation; shows the window.
+    void Start();
+
+    Toolbar& Logic() { return *toolbar; }
+    CConfig* Options() const { return options; }
+    QMessageBox* Question() const { return question; }
+    SlotButton* Button(Slot slot) const { return buttons[static_cast<std::size_t>(slot)]; }
+    const ButtonImages& Shown() const { return shown; }
+
+    // ToolbarWindow
+    void PlaceWindow(const platform::Rect& rect, bool expanded) override;
+    void LoadImages(int appSize) override;
+    void ShowImages(const ButtonImages& images) override;
+    void DefaultActionSet(int) override {}
+    void SetTopmost(bool topmost) override;
+    void RaiseTopmost() override;
+    void SetMouseCapture(bool captured) override;
+    void SettingsSaved() override {}
+    void AskQuit(const std::string& text, const std::string& caption) override;
+    void OpenOptions() override;
+    void CloseOptions() override;
+    void Pump() override;
+    void EndDialog() override;
+
+signals:
+    void ended();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PlaceControls(bool expanded);
+
+    QtTimers timers;
+    std::unique_ptr<Toolbar> toolbar;
+    ToolbarImages images;
+    ButtonImages shown;
+    bool imagesLoaded = false;
+    int appSize = 1;
+    std::array<SlotButton*, 7> buttons{};
+    QLabel* moveHandle = nullptr;
+    QPointer<CConfig> options;
+    QPointer<QMessageBox> question;
+    bool ending = false;
+};
+
+} // namespace ostrevo

@@ -1,0 +1,325 @@
+#include "CConfig.h"
+#include "COstrevoDlg.h"
+#include "SingleInstanceLock.h"
+#include "ToolbarImages.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <set>
+
+using namespace ostrevo;
+
+namespace {
+
+// The outside world of the toolbar window: one 1024x768 monitor, a store in memory, no sound, no Tessaly.
+struct World final : platform::DesktopInput,
+                     platform::Monitors,
+                     platform::SettingsStore,
+                     platform::SoundPlayer,
+                     TessalyFinder
+{
+    platform::Point GetCursorPos() const override { return cursor; }
+    void SetCursorPos(int x, int y) override { cursor = {x, y}; }
+    void MoveRelative(int, int, std::uint32_t) override {}
+    void Button(platform::MouseButton, bool, std::uint32_t) override {}
+    void Wheel(int, std::uint32_t) override {}
+    void Key(int, bool, std::uint32_t) override {}
+    int ScreenWidth() const override { return 1024; }
+    int ScreenHeight() const override { return 768; }
+    platform::Rect DesktopRect() const override { return {0, 0, 1024, 768}; }
+    std::vector<platform::MonitorInfo> Enumerate() const override
+    {
+        return {{platform::Rect{0, 0, 1024, 768}, platform::Rect{0, 0, 1024, 768}}};
+    }
+    int GetInt(const std::string&, const std::string& name, int defaultValue) const override
+    {
+        const auto found = stored.find(name);
+        return found != stored.end() ? found->second : defaultValue;
+    }
+    std::string GetString(const std::string&, const std::string&, const std::string& value) const override
+    {
+        return value;
+    }
+    bool SetInt(const std::string&, const std::string& name, int value) override
+    {
+        stored[name] = value;
+        return true;
+    }
+    bool SetString(const std::string&, const std::string&, const std::string&) override { return false; }
+    void Play(const std::string&) override {}
+    platform::MessageTarget* FindTessaly() override { return nullptr; }
+
+    platform::Point cursor{500, 500};
+    std::map<std::string, int> stored;
+};
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, widget->mapFromGlobal(global), global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+int CountColour(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+class OstrevoUiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void imagesOfEachStateAndSize_data();
+    void imagesOfEachStateAndSize();
+    void theSeventeenImagesOfASizeDiffer();
+    void layoutFollowsSizeAndDwellState();
+    void movingByMouseStaysOnTheMonitorAndIsSaved();
+    void optionsActAtOnceAndCancelRestoresOnlyTheTimes();
+    void synthesizedClickingIsOfferedOnlyWhereAvailable();
+    void quitQuestionSavesAndEnds();
+    void singleInstance();
+};
+
+void OstrevoUiTest::imagesOfEachStateAndSize_data()
+{
+    QTest::addColumn<int>("appSize");
+    QTest::addColumn<int>("look");
+    QTest::addColumn<QSize>("size");
+    const QSize sizes[] = {{34, 42}, {44, 54}, {60, 74}};
+    for (int appSize = 1; appSize <= 3; ++appSize) {
+        for (const char* look : {"normal", "armed", "default"}) {
+            const int lookValue = QByteArray(look) == "normal" ? 0 : QByteArray(look) == "armed" ? 1 : 2;
+            QTest::addRow("size %d %s", appSize, look) << appSize << lookValue << sizes[appSize - 1];
+        }
+    }
+}
+
+void OstrevoUiTest::imagesOfEachStateAndSize()
+{
+    QFETCH(int, appSize);
+    QFETCH(int, look);
+    QFETCH(QSize, size);
+    const QColor face(212, 208, 200);
+    const QColor blue(0, 0, 255);
+    for (const Picture picture : {Picture::Single, Picture::Double, Picture::Drag, Picture::Right}) {
+        const QImage image = ToolbarImages::Draw(picture, static_cast<ButtonLook>(look), appSize);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.depth(), 24);
+        // The frame runs along the image's edges: all blue for the default, dashes for the armed one.
+        int bluePixels = 0;
+        int facePixels = 0;
+        int changes = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, 0);
+            bluePixels += pixel == blue ? 1 : 0;
+            facePixels += pixel == face ? 1 : 0;
+            if (x > 0 && pixel != image.pixelColor(x - 1, 0))
+                ++changes;
+        }
+        if (look == static_cast<int>(ButtonLook::Default)) {
+            QCOMPARE(bluePixels, image.width());
+            QCOMPARE(image.pixelColor(1, image.height() / 2), blue);
+        } else if (look == static_cast<int>(ButtonLook::Armed)) {
+            QCOMPARE(bluePixels, 0);
+            QVERIFY(changes >= image.width() / 5);
+        } else {
+            QCOMPARE(facePixels, image.width());
+            QCOMPARE(image.pixelColor(0, image.height() / 2), face);
+        }
+    }
+    // The power symbol is green when dwell clicking is on and red when it is off.
+    const QImage on = ToolbarImages::Draw(Picture::On, ButtonLook::Normal, appSize);
+    const QImage off = ToolbarImages::Draw(Picture::Off, ButtonLook::Normal, appSize);
+    QVERIFY(CountColour(on, QColor(0, 170, 0)) > 5);
+    QCOMPARE(CountColour(on, QColor(210, 0, 0)), 0);
+    QVERIFY(CountColour(off, QColor(210, 0, 0)) > 5);
+}
+
+void OstrevoUiTest::theSeventeenImagesOfASizeDiffer()
+{
+    for (int appSize = 1; appSize <= 3; ++appSize) {
+        std::set<QByteArray> distinct;
+        const auto add = [&](Picture picture, ButtonLook look) {
+            const QImage image = ToolbarImages::Draw(picture, look, appSize);
+            distinct.insert(
+                QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+        };
+        for (const Picture picture :
+             {Picture::On, Picture::Off, Picture::Setup, Picture::Exit, Picture::Move})
+            add(picture, ButtonLook::Normal);
+        for (const Picture picture : {Picture::Single, Picture::Double, Picture::Drag, Picture::Right}) {
+            for (const ButtonLook look : {ButtonLook::Normal, ButtonLook::Armed, ButtonLook::Default})
+                add(picture, look);
+        }
+        QCOMPARE(distinct.size(), std::size_t{17});
+    }
+}
+
+void OstrevoUiTest::layoutFollowsSizeAndDwellState()
+{
+    World world;
+    world.stored = {{"SaveX", 900}, {"SaveY", 30}, {"DefaultAction", 3}};
+    COstrevoDlg dialog(DialogServices{world, world, world, world, world});
+    dialog.Start();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Ostrevo"));
+    QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // The saved place is taken as it is, even when the toolbar reaches past the monitor.
+    QCOMPARE(dialog.geometry(), QRect(900, 30, 320, 48));
+    QCOMPARE(dialog.Button(Slot::Quit)->geometry(), QRect(240, 0, 40, 48));
+    QCOMPARE(dialog.Shown().doubleClick, ButtonLook::Default);
+
+    QTest::mouseClick(dialog.Button(Slot::OnOff), Qt::LeftButton);
+    QCOMPARE(dialog.geometry(), QRect(900, 30, 40, 48));
+    QVERIFY(dialog.Button(Slot::Single)->isHidden());
+    QVERIFY(!dialog.Button(Slot::OnOff)->isHidden());
+    QTest::mouseClick(dialog.Button(Slot::OnOff), Qt::LeftButton);
+    QCOMPARE(dialog.geometry(), QRect(704, 30, 320, 48));
+
+    dialog.Logic().SetAppSize(3);
+    QCOMPARE(dialog.geometry(), QRect(496, 30, 528, 80));
+    QCOMPARE(dialog.Button(Slot::Right)->geometry(), QRect(264, 0, 66, 80));
+
+    dialog.Logic().SetFloatMode(1);
+    QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(dialog.isVisible());
+}
+
+void OstrevoUiTest::movingByMouseStaysOnTheMonitorAndIsSaved()
+{
+    World world;
+    world.stored = {{"SaveX", 300}, {"SaveY", 200}};
+    COstrevoDlg dialog(DialogServices{world, world, world, world, world});
+    dialog.Start();
+    const QPoint handle(300 + 7 * 40 + 20, 200 + 24);
+    SendMouse(&dialog, QEvent::MouseButtonPress, handle, Qt::LeftButton);
+    SendMouse(&dialog, QEvent::MouseMove, handle + QPoint(-500, -300), Qt::LeftButton);
+    QCOMPARE(dialog.geometry().topLeft(), QPoint(0, 0));
+    SendMouse(&dialog, QEvent::MouseMove, QPoint(1020, 760), Qt::LeftButton);
+    QCOMPARE(dialog.geometry(), QRect(704, 720, 320, 48));
+    SendMouse(&dialog, QEvent::MouseButtonRelease, QPoint(1020, 760), Qt::NoButton);
+    QCOMPARE(dialog.Logic().State().moving, 0);
+    QCOMPARE(dialog.Logic().Settings().saveX, 704);
+    QCOMPARE(dialog.Logic().Settings().saveY, 720);
+}
+
+void OstrevoUiTest::optionsActAtOnceAndCancelRestoresOnlyTheTimes()
+{
+    World world;
+    COstrevoDlg dialog(DialogServices{world, world, world, world, world});
+    dialog.Start();
+    QTest::mouseClick(dialog.Button(Slot::Right), Qt::LeftButton);
+    QCOMPARE(dialog.Shown().right, ButtonLook::Armed);
+
+    QTest::mouseClick(dialog.Button(Slot::Options), Qt::LeftButton);
+    const QPointer<CConfig> options = dialog.Options();
+    QVERIFY(options);
+    QVERIFY(!options->isModal());
+    QCOMPARE(dialog.Shown().right, ButtonLook::Normal);
+    QTest::mouseClick(dialog.Button(Slot::Options), Qt::LeftButton);
+    QCOMPARE(dialog.Options(), options.data());
+    int open = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        open += qobject_cast<CConfig*>(window) != nullptr ? 1 : 0;
+    QCOMPARE(open, 1);
+
+    QVERIFY(options->SizeRadio(1)->isChecked());
+    QVERIFY(options->FloatRadio(0)->isChecked());
+    options->ClickTimeSlider()->setValue(30);
+    options->MoveLimitSlider()->setValue(14);
+    QCOMPARE(dialog.Logic().Settings().clickTime, 30);
+    QCOMPARE(dialog.Logic().Settings().moveLimit, 14);
+    QTest::mouseClick(options->SizeRadio(2), Qt::LeftButton);
+    QCOMPARE(dialog.size(), QSize(400, 60));
+    QTest::mouseClick(options->FloatRadio(2), Qt::LeftButton);
+    options->SoundBox()->setChecked(false);
+
+    for (QPushButton* button : options->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Cancel"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!options);
+    QVERIFY(!dialog.Logic().State().optionsOpen);
+    const OstrevoSettings& settings = dialog.Logic().Settings();
+    QCOMPARE(settings.clickTime, 10);
+    QCOMPARE(settings.moveLimit, 5);
+    QCOMPARE(settings.appSize, 2);
+    QCOMPARE(settings.floatMode, 2);
+    QCOMPARE(settings.doSound, 0);
+
+    // After it is gone, SETUP opens a new one.
+    QTest::mouseClick(dialog.Button(Slot::Options), Qt::LeftButton);
+    QVERIFY(dialog.Options() != nullptr);
+}
+
+void OstrevoUiTest::synthesizedClickingIsOfferedOnlyWhereAvailable()
+{
+    for (const bool available : {true, false}) {
+        World world;
+        world.stored = {{"ClickingType2KXP", 1}};
+        COstrevoDlg dialog(DialogServices{world, world, world, world, world, available});
+        dialog.Start();
+        dialog.Logic().OpenOptions();
+        QCOMPARE(dialog.Options()->ClickingBox()->isEnabled(), available);
+        QCOMPARE(dialog.Options()->ClickingBox()->isChecked(), available);
+        QCOMPARE(dialog.Logic().Settings().clickingType2KXP, available ? 1 : 0);
+    }
+}
+
+void OstrevoUiTest::quitQuestionSavesAndEnds()
+{
+    World world;
+    world.stored = {{"DefaultAction", 4}};
+    COstrevoDlg dialog(DialogServices{world, world, world, world, world});
+    dialog.Start();
+    QSignalSpy ended(&dialog, &COstrevoDlg::ended);
+    dialog.Logic().OpenOptions();
+    QTest::mouseClick(dialog.Button(Slot::Quit), Qt::LeftButton);
+    QMessageBox* question = dialog.Question();
+    QVERIFY(question);
+    QCOMPARE(question->text(), QStringLiteral("Are you sure you want to quit Ostrevo?"));
+    QCOMPARE(question->windowTitle(), QStringLiteral("Confirm"));
+    QCOMPARE(dialog.Logic().Settings().defaultAction, 1);
+    question->button(QMessageBox::Yes)->click();
+    QCOMPARE(ended.count(), 1);
+    // Quitting with the options open saves everything, with the user's own default action.
+    QCOMPARE(world.stored["DefaultAction"], 4);
+    QCOMPARE(world.stored.size(), std::size_t{9});
+    QVERIFY(!dialog.isVisible());
+}
+
+void OstrevoUiTest::singleInstance()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::filesystem::path file = folder.filePath(QStringLiteral("ostrevo.lock")).toStdString();
+    {
+        const SingleInstanceLock first(file);
+        QVERIFY(first.Acquired());
+        const SingleInstanceLock second(file);
+        QVERIFY(!second.Acquired());
+    }
+    const SingleInstanceLock again(file);
+    QVERIFY(again.Acquired());
+    qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
+    QCOMPARE(SingleInstanceLock::DefaultPath(), file);
+}
+
+QTEST_MAIN(OstrevoUiTest)
+#include "OstrevoUiTest.moc"
