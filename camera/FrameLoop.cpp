@@ -66,12 +66,7 @@ void FrameLoop::LoseTracking()
 
 void FrameLoop::IdleTurn()
 {
-    const int state = cameras.GetCamera().GetSwitchState();
-    if (state == lastSwitchState)
-        return;
-    consumer.OnSwitchChange(state, 4);
-    consumer.OnSwitchChange(state, 8);
-    lastSwitchState = state;
+    consumer.OnSwitchPoll(cameras.GetCamera().GetSwitchState());
 }
 
 void FrameLoop::OnIdleTimeout()

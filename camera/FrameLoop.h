@@ -25,8 +25,8 @@ public:
     virtual void OnTrackedFrame(double x, double y) = 0;
     // Every frame, before it is given back, for the tracking page's preview.
     virtual void OnPreview(const Quillon::Frame&, const TargetTracker&) {}
-    // A change of the camera's switch state, once per switch mask (4, then 8).
-    virtual void OnSwitchChange(int, int) {}
+    // The camera's switch state as each idle turn reads it (bit 4 switch one, bit 8 switch two).
+    virtual void OnSwitchPoll(int) {}
 };
 
 // Told of the target of every processed frame (the harness's trace).
@@ -51,14 +51,13 @@ public:
 
     // Processes every frame that is queued now; returns how many.
     int DrainQueue();
-    // The idle turn between frames: reads the switch state and reports a change.
+    // The idle turn between frames: reads the switch state and hands it on.
     void IdleTurn();
     // The idle wait ended without a frame.
     void OnIdleTimeout();
 
     void SetTrace(FrameTrace* trace) { frameTrace = trace; }
     const TargetTracker& Tracker() const { return tracker; }
-    int LastSwitchState() const { return lastSwitchState; }
 
 private:
     void ProcessFrame(const Quillon::Frame& frame);
@@ -70,7 +69,6 @@ private:
     FrameConsumer& consumer;
     FrameTrace* frameTrace = nullptr;
     TargetTracker tracker;
-    int lastSwitchState = 12;
 };
 
 } // namespace tessaly

@@ -1,9 +1,12 @@
 #include "CursorSteps.h"
 
+#include "GravityEngine.h"
+
 namespace tessaly {
 
-CursorSteps::CursorSteps(CursorEngine& cursor, platform::DesktopInput& desktop, const platform::Clock& clock)
-    : freezeWatch(clock), cursor(cursor), desktop(desktop)
+CursorSteps::CursorSteps(CursorEngine& cursor, ModeState& modes, CursorBehavior& behavior,
+                         platform::DesktopInput& desktop, const platform::Clock& clock)
+    : cursor(cursor), modes(modes), behavior(behavior), desktop(desktop), freezeWatch(clock)
 {
     freezeWatch.Stop();
 }
@@ -27,10 +30,16 @@ CursorSteps::Motion CursorSteps::Hold(double x, double y)
     return Motion{};
 }
 
+CursorSteps::Motion CursorSteps::Process(double x, double y)
+{
+    const PointD position = cursor.Process(x, y);
+    return Motion{true, position.x, position.y};
+}
+
 CursorSteps::Motion CursorSteps::ProcessCursor(double x, double y)
 {
     const platform::Point current = desktop.GetCursorPos();
-    if (paused.load())
+    if (modes.paused.load())
         return Hold(x, y);
     if (freezeWatch.IsRunning()) {
         if (freezeWatch.ElapsedMs() > freezeDurationMs.load())
@@ -38,25 +47,45 @@ CursorSteps::Motion CursorSteps::ProcessCursor(double x, double y)
         else
             return Hold(x, y);
     }
+    // The centring jump is the program's own, not the user's mouse.
     if (cursor.IsRecenterPending())
         StoreLastSeen(desktop.GetCursorPos());
-    // The mouse override's checks of foreign cursor movement come here.
-    (void)current;
-    if (typing.load() != 0)
+
+    CMouseOverrideTimer& overrideTimer = behavior.mouseOverrideTimer;
+    if (current == LastSeenCursor()) {
+        movedFrames = 0;
+    } else if (overrideTimer.IsActive()) {
+        cursor.RecordCursorPos();
+        cursor.SetLastInput(x, y);
+        overrideTimer.Start();
+        return Motion{};
+    } else if (++movedFrames >= 2) {
+        // Two displaced frames in a row are the user's mouse; this frame still moves the cursor.
+        overrideTimer.Start();
+        return Process(x, y);
+    }
+
+    if (overrideTimer.IsActive()) {
+        if (overrideTimer.Remaining() > 0)
+            return Hold(x, y);
+        overrideTimer.Stop();
+        return Process(x, y);
+    }
+    if (modes.typing.load() != 0)
         return Hold(x, y);
-    int countdown = centerCountdown.load();
+    int countdown = modes.centerCountdown.load();
     if (countdown > 0) {
-        centerCountdown.store(--countdown);
+        modes.centerCountdown.store(--countdown);
         if (countdown == 0)
             cursor.CenterCursor();
     }
-    const auto position = cursor.Process(x, y);
-    return Motion{true, position.x, position.y};
+    return Process(x, y);
 }
 
 bool CursorSteps::MoveCursor(double x, double y)
 {
-    // Sticking on a gravity target comes here.
+    if (gravity != nullptr && gravity->IsStuck())
+        return true;
     return cursor.Output(x, y);
 }
 
@@ -66,8 +95,8 @@ void CursorSteps::RunFrame(double x, double y)
     if (motion.moved) {
         if (positionTrace)
             positionTrace(motion.x, motion.y);
-        MoveCursor(motion.x, motion.y);
-        // Gravity acts here on a frame that moved the cursor.
+        if (MoveCursor(motion.x, motion.y) && gravity != nullptr && gravity->ApplyGravity(motion.x, motion.y).placed)
+            cursor.RecordCursorPos();
     }
     StoreLastSeen(desktop.GetCursorPos());
 }

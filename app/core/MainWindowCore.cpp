@@ -3,14 +3,22 @@
 #include "StringTable.h"
 
 #include "platform/MessageTarget.h"
+#include "platform/Timers.h"
 #include "platform/WindowMessages.h"
 
 namespace tessaly {
 
 MainWindowCore::MainWindowCore(const MainWindowServices& services, std::unique_ptr<Quillon::CameraDriver> camera)
     : services(services), cameras(CameraSegmentsPerFrame, std::move(camera)), cursor(services.desktop),
-      steps(cursor, services.desktop, services.clock),
-      connection(cameras, trackingSettings, services.clock, *this)
+      behavior(services.clock), steps(cursor, modes, behavior, services.desktop, services.clock),
+      connection(cameras, trackingSettings, services.clock, *this),
+      processor(std::make_unique<CW2KHotKeyProcessor>(services.desktop)),
+      behaviourModes(BehaviourModes::Services{
+          cursor, modes, behavior, cameras, services.desktop, services.window, services.timers,
+          [this](int event) { dispatcher.OnHotKey(event, clickSettings.slots[SlotLeftClick].GetCode()); },
+          [this] { this->services.workers.WakeScroll(); }}),
+      dispatcher(CommandDispatcher::Services{clickSettings, processor.get(), behaviourModes, modes, behavior, steps,
+                                             services.desktop})
 {
 }
 
@@ -25,17 +33,30 @@ void MainWindowCore::OnInitDialog()
     flags.running.store(true);
     connection.StartAtLaunch();
     cursor.Initialize(cameras);
-    // Keyboard capture, the profile, speech and the typing watch are started here.
+    // Keyboard capture comes first; then the hot-key table gets its defaults and is registered, and the
+    // init file's profile is loaded over them.
+    clickSettings.SetDefaults();
+    RegisterHotKeys();
+    if (services.loadStartupProfile) {
+        services.loadStartupProfile();
+        RegisterHotKeys();
+    }
+    // Speech and the typing watch are started here.
     RefreshStatusCameraText();
     // The workers share this object from now on.
-    services.workers.Start(WorkerContext{flags, cameras, services.window, *this});
+    services.workers.Start(WorkerContext{flags, cameras, services.window, *this, modes, services.desktop,
+                                         services.cursors, services.desktop.ScreenHeight(),
+                                         connection.hardwareRevision});
     workersStarted = true;
 
     connection.SyncMotionModeLight();
     ApplyScorerValues(trackingSettings, cameras.GetTrackables().GetScorer());
     connection.ApplyThresholdAndEmptyFrames();
-    // Key-activated start pauses here.
-    steps.centerCountdown.store(CursorSteps::StartupCenterFrames);
+    if (behavior.keyActivated.load()) {
+        behaviourModes.StartKeyActivated();
+        RefreshTitle();
+    }
+    modes.centerCountdown.store(CursorSteps::StartupCenterFrames);
     RefreshTitle();
     trackChanges.store(true);
     connection.ApplyIlluminationAndVideoType();
@@ -53,6 +74,20 @@ void MainWindowCore::OnDestroy()
 {
     // The init file is written, a running news check awaited and Ostrevo closed here.
     StopWorkers();
+    services.timers.KillTimer(BehaviourModes::ClickTimerId);
+    // A user who cannot reach the mouse must not be left with a button held down.
+    dispatcher.ReleaseAllButtons();
+}
+
+void MainWindowCore::RegisterHotKeys()
+{
+    // The keyboard capture object takes the table here.
+}
+
+void MainWindowCore::OnTimer(int id)
+{
+    if (id == BehaviourModes::ClickTimerId)
+        dispatcher.OnClickTimer();
 }
 
 void MainWindowCore::StopWorkers()
@@ -68,17 +103,23 @@ void MainWindowCore::StopWorkers()
     workersStarted = false;
 }
 
-void MainWindowCore::OnMessage(std::uint32_t message, std::uintptr_t, std::intptr_t)
+void MainWindowCore::OnMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
 {
     switch (message) {
     case platform::UM_STATUS_CHANGED:
         RefreshTitle();
         break;
     case platform::UM_TYPING_STARTED:
-        steps.typing.store(1);
+        modes.typing.store(1);
         break;
     case platform::UM_TYPING_STOPPED:
-        steps.typing.store(0);
+        modes.typing.store(0);
+        break;
+    case platform::UM_HOTKEY:
+        dispatcher.OnHotKey(static_cast<int>(wParam), static_cast<std::uint32_t>(lParam));
+        break;
+    case platform::UM_COMMAND:
+        dispatcher.OnCommand(static_cast<int>(wParam));
         break;
     default:
         break;
@@ -88,7 +129,7 @@ void MainWindowCore::OnMessage(std::uint32_t message, std::uintptr_t, std::intpt
 void MainWindowCore::RefreshTitle()
 {
     const std::string caption(StringTable::Text(AFX_IDS_APP_TITLE));
-    const int statusId = steps.paused.load() ? IDS_PAUSED : flags.tracking.load() ? IDS_TRACKING : IDS_NO_DATA;
+    const int statusId = modes.paused.load() ? IDS_PAUSED : flags.tracking.load() ? IDS_TRACKING : IDS_NO_DATA;
     const std::string_view status = StringTable::Text(statusId);
     services.shell.SetTitle(status.empty() ? caption : caption + " - " + std::string(status));
     services.shell.RefreshMiniPanel();
@@ -151,6 +192,11 @@ void MainWindowCore::RefreshStatusCameraText()
 void MainWindowCore::OnTargetLost()
 {
     cursor.SetResetFrames(2);
+}
+
+void MainWindowCore::OnSwitchPoll(int state)
+{
+    dispatcher.OnSwitchState(state, connection.hasSwitchInputs);
 }
 
 void MainWindowCore::OnTrackedFrame(double x, double y)

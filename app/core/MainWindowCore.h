@@ -1,9 +1,15 @@
 #pragma once
 
+#include "BehaviourModes.h"
 #include "CCursor.h"
+#include "CW2KHotKeyProcessor.h"
 #include "CameraConnection.h"
+#include "ClickSettings.h"
+#include "CommandDispatcher.h"
+#include "CursorBehavior.h"
 #include "CursorSteps.h"
 #include "FrameLoop.h"
+#include "ModeState.h"
 #include "MainWindowShell.h"
 #include "TrackingSettings.h"
 #include "WorkerFlags.h"
@@ -12,6 +18,7 @@
 #include "Quillon/CameraSystem.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +26,8 @@ namespace platform {
 class Clock;
 class DesktopInput;
 class MessageTarget;
+class SystemCursors;
+class Timers;
 } // namespace platform
 
 namespace tessaly {
@@ -32,6 +41,11 @@ struct MainWindowServices
     platform::MessageTarget& window;
     MainWindowShell& shell;
     Workers& workers;
+    // The main window's own timers; they fire OnTimer.
+    platform::Timers& timers;
+    platform::SystemCursors& cursors;
+    // Loads the start-up profile over the defaults; none leaves the defaults.
+    std::function<void()> loadStartupProfile = {};
 };
 
 // The main window's core: it owns the running state, the camera, the cursor engine and the settings
@@ -55,6 +69,7 @@ public:
     void OnDestroy();
     // A posted or sent window message.
     void OnMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+    void OnTimer(int id);
     bool OnDeviceChange(unsigned event) { return connection.OnDeviceChange(event); }
     bool OnPowerBroadcast(unsigned event) { return connection.OnPowerBroadcast(event); }
 
@@ -69,11 +84,19 @@ public:
     // Frame thread.
     void OnTargetLost() override;
     void OnTrackedFrame(double x, double y) override;
+    void OnSwitchPoll(int state) override;
 
     Quillon::CameraSystem& Cameras() { return cameras; }
     CursorEngine& Cursor() { return cursor; }
     CursorSteps& Steps() { return steps; }
     TrackingSettings& Tracking() { return trackingSettings; }
+    ClickSettings& Clicks() { return clickSettings; }
+    CursorBehavior& Behavior() { return behavior; }
+    ModeState& Modes() { return modes; }
+    CommandDispatcher& Dispatcher() { return dispatcher; }
+    BehaviourModes& BehaviourHandlers() { return behaviourModes; }
+    // Hands the hot-key table to the keyboard capture.
+    void RegisterHotKeys();
     CameraConnection& Connection() { return connection; }
     WorkerFlags& Flags() { return flags; }
     bool IsProfileModified() const { return profileModified; }
@@ -81,7 +104,7 @@ public:
 
 private:
     // Camera connection host.
-    bool IsPaused() const override { return steps.paused.load(); }
+    bool IsPaused() const override { return modes.paused.load(); }
     bool IsTracking() const override { return flags.tracking.load(); }
     bool IsRelativeMode() const override;
     void ShowMotionMode(bool relative) override { services.shell.ShowMotionMode(relative); }
@@ -97,9 +120,15 @@ private:
     MainWindowServices services;
     Quillon::CameraSystem cameras;
     CursorEngine cursor;
+    ModeState modes;
+    CursorBehavior behavior;
     CursorSteps steps;
+    ClickSettings clickSettings;
     TrackingSettings trackingSettings;
     CameraConnection connection;
+    std::unique_ptr<CKeyStrokeProcessor> processor;
+    BehaviourModes behaviourModes;
+    CommandDispatcher dispatcher;
     WorkerFlags flags;
     std::atomic<bool> trackChanges{false};
     bool profileModified = false;

@@ -4,6 +4,9 @@
 #include "StatusWatchdog.h"
 #include "WorkerFlags.h"
 
+#include "ModeState.h"
+#include "ScrollWorker.h"
+
 #include "Quillon/CameraSystem.h"
 
 #include <chrono>
@@ -31,9 +34,10 @@ void WorkerThreads::Start(const WorkerContext& context)
     finished.store(0);
     runningFlags = &context.flags;
     wakeFrames = &context.cameras.GetFrameBuffer();
-    started = 2;
+    started = 3;
     frameThread = std::thread([this, context] { RunFrameThread(context); });
     watchdogThread = std::thread([this, context] { RunWatchdogThread(context); });
+    scrollThread = std::thread([this, context] { RunScrollThread(context); });
 }
 
 void WorkerThreads::RunFrameThread(WorkerContext context)
@@ -53,6 +57,11 @@ void WorkerThreads::RunFrameThread(WorkerContext context)
                 loop.OnIdleTimeout();
         }
     }
+    Finished();
+}
+
+void WorkerThreads::Finished()
+{
     finished.fetch_add(1);
     finishedEvent.Set();
 }
@@ -64,8 +73,29 @@ void WorkerThreads::RunWatchdogThread(WorkerContext context)
         if (!watchdogWake.WaitFor(std::chrono::milliseconds(StatusWatchdog::TimeoutMs)))
             watchdog.OnTimeout();
     }
-    finished.fetch_add(1);
-    finishedEvent.Set();
+    Finished();
+}
+
+void WorkerThreads::RunScrollThread(WorkerContext context)
+{
+    ScrollWorker scroll(context.modes, context.desktop, context.cursors, context.screenHeight,
+                        context.hardwareRevision);
+    bool scrollCursorShown = true;
+    while (context.flags.running.load()) {
+        if (!context.modes.scrolling.load()) {
+            scroll.Idle();
+            scrollCursorShown = false;
+            scrollWake.Wait();
+            continue;
+        }
+        scroll.Tick();
+        scrollCursorShown = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ScrollWorker::TickMs));
+    }
+    // The scroll cursor never outlives the program.
+    if (scrollCursorShown)
+        scroll.Idle();
+    Finished();
 }
 
 void WorkerThreads::StopAndWait()
@@ -74,6 +104,7 @@ void WorkerThreads::StopAndWait()
         return;
     // The caller has cleared `running`; the frame queue is woken by the camera system's owner.
     watchdogWake.Set();
+    scrollWake.Set();
     // Keep the window's messages moving while waiting, so a worker waiting on the window can finish.
     while (finished.load() < started) {
         finishedEvent.WaitFor(std::chrono::milliseconds(100));
@@ -82,6 +113,7 @@ void WorkerThreads::StopAndWait()
     }
     frameThread.join();
     watchdogThread.join();
+    scrollThread.join();
     started = 0;
 }
 

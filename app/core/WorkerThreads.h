@@ -17,7 +17,8 @@ namespace tessaly {
 struct WorkerFlags;
 
 // The main window's workers on real threads: the frame thread runs the frame loop's steps, waiting for
-// frames up to the idle wait; the watchdog thread waits on its wake event up to its time-out.
+// frames up to the idle wait; the watchdog thread waits on its wake event up to its time-out; the scroll
+// thread ticks every 50 ms while scrolling and otherwise waits on its wake event.
 // Start and StopAndWait are called on the window thread.
 class WorkerThreads final : public Workers
 {
@@ -27,21 +28,26 @@ public:
     ~WorkerThreads() override;
 
     void Start(const WorkerContext& context) override;
+    void WakeScroll() override { scrollWake.Set(); }
     void StopAndWait() override;
 
 private:
     void RunFrameThread(WorkerContext context);
     void RunWatchdogThread(WorkerContext context);
+    void RunScrollThread(WorkerContext context);
+    void Finished();
 
     std::function<void()> dispatchMessages;
     WorkerFlags* runningFlags = nullptr;
     Quillon::DoubleBuffer* wakeFrames = nullptr;
     platform::WakeEvent watchdogWake;
+    platform::WakeEvent scrollWake;
     platform::WakeEvent finishedEvent;
     std::atomic<int> finished{0};
     int started = 0;
     std::thread frameThread;
     std::thread watchdogThread;
+    std::thread scrollThread;
 };
 
 } // namespace tessaly

@@ -7,6 +7,8 @@
 #include "SimDesktop.h"
 #include "SimMessageQueue.h"
 #include "SimScheduler.h"
+#include "SimSystemCursors.h"
+#include "SimTimers.h"
 
 #include "platform/WindowMessages.h"
 
@@ -43,6 +45,7 @@ class NoWorkers final : public Workers
 {
 public:
     void Start(const WorkerContext&) override { ++starts; }
+    void WakeScroll() override {}
     void StopAndWait() override { ++stops; }
     int starts = 0;
     int stops = 0;
@@ -56,8 +59,8 @@ protected:
         auto driver = std::make_unique<platform::sim::SimCamera>(log);
         camera = driver.get();
         camera->Attach(Quillon::CameraConfigurationData{4, 2, 1, 1234});
-        core = std::make_unique<MainWindowCore>(MainWindowServices{clock, desktop, window, shell, workers},
-                                                std::move(driver));
+        core = std::make_unique<MainWindowCore>(
+            MainWindowServices{clock, desktop, window, shell, workers, timers, cursors}, std::move(driver));
         window.SetHandler([this](std::uint32_t m, std::uintptr_t w, std::intptr_t l) { core->OnMessage(m, w, l); });
     }
 
@@ -67,6 +70,8 @@ protected:
     platform::sim::EventLog log{events, scheduler};
     platform::sim::SimDesktop desktop{log, 1024, 768};
     platform::sim::SimMessageQueue window;
+    platform::sim::SimTimers timers{scheduler};
+    platform::sim::SimSystemCursors cursors{log};
     FakeShell shell;
     NoWorkers workers;
     platform::sim::SimCamera* camera = nullptr;
@@ -93,7 +98,7 @@ TEST_F(MainWindowCoreTest, TitleShowsPausedOverTrackingOverNoData)
     core->Flags().tracking = true;
     window.PostMessage(platform::UM_STATUS_CHANGED, 0, 0);
     window.DispatchAll();
-    core->Steps().paused = true;
+    core->Modes().paused = true;
     window.PostMessage(platform::UM_STATUS_CHANGED, 0, 0);
     window.DispatchAll();
     EXPECT_THAT(shell.titles, ::testing::ElementsAre("Tessaly - No data", "Tessaly - Tracking", "Tessaly - Paused"));

@@ -7,6 +7,8 @@
 #include "Quillon/CameraSystem.h"
 #include "platform/DesktopInput.h"
 #include "platform/MessageTarget.h"
+#include "platform/SystemCursors.h"
+#include "platform/Timers.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,22 @@ public:
     std::deque<std::uint32_t> waiting;
 };
 
+class NoTimers final : public platform::Timers
+{
+public:
+    void SetTimer(int, int) override {}
+    void KillTimer(int) override {}
+};
+
+class CountingCursors final : public platform::SystemCursors
+{
+public:
+    void SetScrollCursor(int) override { shapes.fetch_add(1); }
+    void RestoreSystemCursors() override { restores.fetch_add(1); }
+    std::atomic<int> shapes{0};
+    std::atomic<int> restores{0};
+};
+
 class QuietShell final : public MainWindowShell
 {
 public:
@@ -137,12 +155,15 @@ TEST(WorkerThreadsTest, FramesFlowWhileTheWindowThreadChangesModesAndShutdownEnd
     LockedDesktop desktop;
     LockedWindow window;
     QuietShell shell;
+    NoTimers timers;
+    CountingCursors cursors;
     MainWindowCore* corePointer = nullptr;
     WorkerThreads workers([&] { window.Dispatch(*corePointer); });
     auto camera = std::make_unique<FedCamera>();
     FedCamera& fed = *camera;
     {
-        MainWindowCore core(MainWindowServices{clock, desktop, window, shell, workers}, std::move(camera));
+        MainWindowCore core(MainWindowServices{clock, desktop, window, shell, workers, timers, cursors},
+                            std::move(camera));
         corePointer = &core;
         core.OnInitDialog();
 

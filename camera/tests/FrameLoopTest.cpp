@@ -34,12 +34,12 @@ public:
     void OnTargetLost() override { ++targetLost; }
     void OnTrackedFrame(double x, double y) override { tracked.push_back({x, y}); }
     void OnPreview(const Quillon::Frame&, const TargetTracker&) override { ++previews; }
-    void OnSwitchChange(int state, int mask) override { switches.push_back({state, mask}); }
+    void OnSwitchPoll(int state) override { switches.push_back(state); }
 
     int targetLost = 0;
     int previews = 0;
     std::vector<std::pair<double, double>> tracked;
-    std::vector<std::pair<int, int>> switches;
+    std::vector<int> switches;
 };
 
 // The frame loop over the scripted camera; the camera's events are read back from the log.
@@ -134,16 +134,12 @@ TEST_F(FrameLoopTest, AnIdleTimeoutEndsTrackingWithoutRestartingTheSmoother)
     EXPECT_EQ(window.messages.size(), 2u);
 }
 
-TEST_F(FrameLoopTest, IdleTurnReportsASwitchChangeOncePerMask)
+TEST_F(FrameLoopTest, IdleTurnHandsOnTheSwitchState)
 {
     loop->IdleTurn();
-    EXPECT_THAT(consumer.switches, IsEmpty()) << "the switch state starts at 12";
-
     camera->SetSwitchState(8);
     loop->IdleTurn();
-    loop->IdleTurn();
-    EXPECT_THAT(consumer.switches, ElementsAre(std::pair{8, 4}, std::pair{8, 8}));
-    EXPECT_EQ(loop->LastSwitchState(), 8);
+    EXPECT_THAT(consumer.switches, ElementsAre(12, 8));
 }
 
 TEST_F(FrameLoopTest, AFrameTakenAfterShutdownBeganGoesBackToTheQueue)

@@ -7,17 +7,57 @@ void SimWorkers::Start(const WorkerContext& context)
     loop = std::make_unique<FrameLoop>(context.flags, context.cameras, context.window, context.consumer);
     loop->SetTrace(trace);
     watchdog = std::make_unique<StatusWatchdog>(context.flags, context.cameras, context.window);
+    scroll = std::make_unique<ScrollWorker>(context.modes, context.desktop, context.cursors, context.screenHeight,
+                                            context.hardwareRevision);
+    flags = &context.flags;
+    modes = &context.modes;
     loop->IdleTurn();
     ArmIdleWait();
     ArmWatchdog();
+    scrollCursorShown = true;
+    ScrollTurn();
+}
+
+void SimWorkers::WakeScroll()
+{
+    if (scroll && scrollWaiting) {
+        scrollWaiting = false;
+        scrollTask = scheduler.ScheduleAfter(0, [this] {
+            ScrollTurn();
+            afterStep();
+        });
+    }
+}
+
+void SimWorkers::ScrollTurn()
+{
+    if (!flags->running.load())
+        return;
+    if (!modes->scrolling.load()) {
+        scroll->Idle();
+        scrollCursorShown = false;
+        scrollWaiting = true;
+        return;
+    }
+    scroll->Tick();
+    scrollCursorShown = true;
+    scrollTask = scheduler.ScheduleAfter(ScrollWorker::TickMs, [this] {
+        ScrollTurn();
+        afterStep();
+    });
 }
 
 void SimWorkers::StopAndWait()
 {
     scheduler.Cancel(idleTask);
     scheduler.Cancel(watchdogTask);
+    scheduler.Cancel(scrollTask);
+    // The scroll thread leaves the system's cursors as it ends.
+    if (scroll && scrollCursorShown)
+        scroll->Idle();
     loop.reset();
     watchdog.reset();
+    scroll.reset();
 }
 
 void SimWorkers::SetTrace(FrameTrace* frameTrace)

@@ -2,6 +2,8 @@
 
 #include "CameraConnection.h"
 
+#include "platform/WindowMessages.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -111,6 +113,11 @@ TessalySim::TessalySim(std::ostream& out, HarnessOptions options)
         if (core && !ended)
             core->OnMessage(message, wParam, lParam);
     });
+    timers.SetHandler([this](int id) {
+        if (core && !ended)
+            core->OnTimer(id);
+        AfterStep();
+    });
 }
 
 TessalySim::~TessalySim()
@@ -158,8 +165,8 @@ void TessalySim::Run(const std::vector<std::string>& words)
         return;
     }
 
-    static const std::vector<std::string> known{"start", "frame", "switch", "mouse", "set", "unplug", "plug",
-                                                "suspend", "resume", "quit"};
+    static const std::vector<std::string> known{"start", "frame", "switch", "mouse",  "set",
+                                                "unplug", "plug",  "suspend", "resume", "quit", "command"};
     if (std::find(known.begin(), known.end(), command) == known.end())
         throw ScenarioError("unknown command '" + command + "'");
     EnsureCore();
@@ -169,11 +176,21 @@ void TessalySim::Run(const std::vector<std::string>& words)
     }
     if (command == "set") {
         Set(words);
+        if (!started)
+            startupSettings.push_back(words);
         return;
     }
     if (command == "switch") {
         ExpectCount(words, 2);
         camera->SetSwitchState(static_cast<int>(Integer(words[1], "switch state")));
+        return;
+    }
+    if (command == "command") {
+        ExpectCount(words, 2);
+        const long long number = Integer(words[1], "command number");
+        if (!ended)
+            window.PostMessage(platform::UM_COMMAND, static_cast<std::uintptr_t>(number), 0);
+        AfterStep();
         return;
     }
     if (command == "mouse") {
@@ -245,8 +262,13 @@ void TessalySim::EnsureCore()
     if (cameraIdentity)
         simCamera->Attach(*cameraIdentity);
     camera = simCamera.get();
-    core = std::make_unique<MainWindowCore>(MainWindowServices{clock, *desktop, window, *this, *workers},
-                                            std::move(simCamera));
+    core = std::make_unique<MainWindowCore>(
+        MainWindowServices{clock, *desktop, window, *this, *workers, timers, cursors,
+                           [this] {
+                               for (const auto& words : startupSettings)
+                                   Set(words);
+                           }},
+        std::move(simCamera));
     if (options.trace)
         core->Steps().SetPositionTrace([this](double x, double y) {
             log.Event("pos " + Number(x, "%.3f") + ' ' + Number(y, "%.3f"));
@@ -295,8 +317,14 @@ void TessalySim::Set(const std::vector<std::string>& words)
 {
     if (words.size() < 3)
         throw ScenarioError("'set' takes a name and a value");
-    if (words[1] == "key" || words[1] == "switch")
-        throw ScenarioError("'set " + words[1] + "' is not available in this build");
+    if (words[1] == "key") {
+        SetKey(words);
+        return;
+    }
+    if (words[1] == "switch") {
+        SetSwitch(words);
+        return;
+    }
     ExpectCount(words, 3);
     const std::string& name = words[1];
     const std::string& text = words[2];
@@ -333,8 +361,89 @@ void TessalySim::Set(const std::vector<std::string>& words)
         tracking.CameraThreshold = number();
     else if (name == "Preset")
         tracking.Preset = number() == TrackingSettings::PresetCrestlet ? TrackingSettings::PresetCrestlet : 1;
-    else
+    else if (!SetBehaviour(name, text))
         throw ScenarioError("unknown setting '" + name + "'");
+}
+
+bool TessalySim::SetBehaviour(const std::string& name, const std::string& text)
+{
+    CursorBehavior& behavior = core->Behavior();
+    ClickSettings& clicks = core->Clicks();
+    const auto flag = [&] { return Integer(text, "value") != 0; };
+    if (name == "mouseOverrideDelay")
+        behavior.mouseOverrideTimer.SetDelay(std::atof(text.c_str()));
+    else if (name == "keyboardOverrideDelay")
+        behavior.keyboardOverrideDelay = static_cast<int>(std::atof(text.c_str()));
+    else if (name == "keyActivated")
+        behavior.keyActivated = flag();
+    else if (name == "useGravity")
+        behavior.useGravity = flag();
+    else if (name == "startAtCenter")
+        behavior.startAtCenter = flag();
+    else if (name == "clickOnRelease")
+        behavior.clickOnRelease = flag();
+    else if (name == "SnapTime")
+        behavior.gravity.snapTimer.SetDelay(static_cast<double>(Integer(text, "value")));
+    else if (name == "StickTime")
+        behavior.gravity.stickTimer.SetDelay(static_cast<double>(Integer(text, "value")));
+    else if (name == "controlBoxes")
+        behavior.gravity.controlBoxes = flag();
+    else if (name == "buttons")
+        behavior.gravity.buttons = flag();
+    else if (name == "menus")
+        behavior.gravity.menus = flag();
+    else if (name == "icons")
+        behavior.gravity.icons = flag();
+    else if (name == "listCtrlItems")
+        behavior.gravity.listCtrlItems = flag();
+    else if (name == "doublClickAssist")
+        clicks.doublClickAssist = flag();
+    else if (name == "showDwellClickingToolbar")
+        clicks.showDwellClickingToolbar = flag();
+    else if (name == "speechReco")
+        clicks.speechReco = flag();
+    else
+        return false;
+    return true;
+}
+
+void TessalySim::SetKey(const std::vector<std::string>& words)
+{
+    if (words.size() != 6)
+        throw ScenarioError("'set key' takes N CODE ENABLED STICKY");
+    const long long slot = Integer(words[2], "slot");
+    if (slot < 0 || slot >= ClickSettings::SlotCount)
+        throw ScenarioError("slot must be 0 to 12");
+    const long long code = Integer(words[3], "code");
+    if (code < 0 || code > 0xFFFFFFFFLL)
+        throw ScenarioError("bad code");
+    {
+        const auto lock = core->Dispatcher().Lock();
+        ClickSettings& clicks = core->Clicks();
+        clicks.slots[slot].SetCode(static_cast<std::uint32_t>(code));
+        clicks.enabled[slot] = Integer(words[4], "enabled flag") != 0;
+        clicks.sticky[slot] = Integer(words[5], "sticky flag") != 0;
+    }
+    core->RegisterHotKeys();
+}
+
+void TessalySim::SetSwitch(const std::vector<std::string>& words)
+{
+    if (words.size() != 5 || (words[2] != "one" && words[2] != "two"))
+        throw ScenarioError("'set switch' takes one|two CMD STICKY");
+    const long long slot = Integer(words[3], "command slot");
+    if (slot < -1 || slot >= ClickSettings::SlotCount)
+        throw ScenarioError("command slot must be -1 to 12");
+    const bool sticky = Integer(words[4], "sticky flag") != 0;
+    const auto lock = core->Dispatcher().Lock();
+    SwitchSettings& switches = core->Clicks().switches;
+    if (words[2] == "one") {
+        switches.actionOne = static_cast<int>(slot);
+        switches.stickyOne = sticky;
+    } else {
+        switches.actionTwo = static_cast<int>(slot);
+        switches.stickyTwo = sticky;
+    }
 }
 
 void TessalySim::AfterStep()

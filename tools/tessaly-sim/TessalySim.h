@@ -7,6 +7,8 @@
 #include "SimDesktop.h"
 #include "SimMessageQueue.h"
 #include "SimScheduler.h"
+#include "SimSystemCursors.h"
+#include "SimTimers.h"
 #include "SimWorkers.h"
 
 #include <deque>
@@ -49,6 +51,9 @@ private:
     void Start();
     void Frame(const std::vector<std::string>& words);
     void Set(const std::vector<std::string>& words);
+    void SetKey(const std::vector<std::string>& words);
+    void SetSwitch(const std::vector<std::string>& words);
+    bool SetBehaviour(const std::string& name, const std::string& text);
     void AfterStep();
     void EndIfAsked();
 
@@ -70,10 +75,14 @@ private:
     std::optional<Quillon::CameraConfigurationData> cameraIdentity{Quillon::CameraConfigurationData{4, 2, 1, 1234}};
     std::unique_ptr<platform::sim::SimDesktop> desktop;
     platform::sim::SimMessageQueue window;
+    platform::sim::SimTimers timers{scheduler};
+    platform::sim::SimSystemCursors cursors{log};
     std::unique_ptr<SimWorkers> workers;
     platform::sim::SimCamera* camera = nullptr;
     std::unique_ptr<MainWindowCore> core;
     std::deque<MessageAnswer> answers;
+    // Settings given before start: the start-up profile.
+    std::vector<std::vector<std::string>> startupSettings;
     bool started = false;
     bool endRequested = false;
     bool ended = false;
