@@ -1,0 +1,105 @@
+#pragma once
+
+#include "MainWindowCore.h"
+#include "StringTable.h"
+
+#include "EventLog.h"
+#include "SimCamera.h"
+#include "SimClock.h"
+#include "SimDesktop.h"
+#include "SimMessageQueue.h"
+#include "SimScheduler.h"
+#include "SimSystemCursors.h"
+#include "SimTimers.h"
+
+#include "platform/WindowMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+class FakeShell final : public MainWindowShell
+{
+public:
+    void SetTitle(const std::string& title) override { titles.push_back(title); }
+    MessageAnswer ShowMessageBox(int stringId, const std::string&, MessageButtons, MessageIcon) override
+    {
+        shown.push_back(stringId);
+        MessageAnswer answer = answers.empty() ? MessageAnswer::Ok : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return answer;
+    }
+    void EndWindow() override { ++endRequests; }
+
+    std::vector<std::string> titles;
+    std::vector<int> shown;
+    std::deque<MessageAnswer> answers;
+    int endRequests = 0;
+};
+
+class NoWorkers final : public Workers
+{
+public:
+    void Start(const WorkerContext&) override { ++starts; }
+    void WakeScroll() override {}
+    void StopAndWait() override { ++stops; }
+    int starts = 0;
+    int stops = 0;
+};
+
+// The main window core on the simulated back end; its effects are read back from the event log.
+class MainWindowCoreTest : public ::testing::Test
+{
+protected:
+    MainWindowCoreTest()
+    {
+        auto driver = std::make_unique<platform::sim::SimCamera>(log);
+        camera = driver.get();
+        camera->Attach(Quillon::CameraConfigurationData{4, 2, 1, 1234});
+        core = std::make_unique<MainWindowCore>(
+            MainWindowServices{clock, desktop, window, shell, workers, timers, cursors}, std::move(driver));
+        window.SetHandler([this](std::uint32_t m, std::uintptr_t w, std::intptr_t l) { core->OnMessage(m, w, l); });
+    }
+
+    platform::sim::SimScheduler scheduler;
+    platform::sim::SimClock clock{scheduler};
+    std::ostringstream events;
+    platform::sim::EventLog log{events, scheduler};
+    platform::sim::SimDesktop desktop{log, 1024, 768};
+    platform::sim::SimMessageQueue window;
+    platform::sim::SimTimers timers{scheduler};
+    platform::sim::SimSystemCursors cursors{log};
+    FakeShell shell;
+    NoWorkers workers;
+    platform::sim::SimCamera* camera = nullptr;
+    std::unique_ptr<MainWindowCore> core;
+
+    // The events logged since the last call, without their times.
+    std::vector<std::string> Events()
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(events.str());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line.substr(line.find(' ') + 1));
+        events.str("");
+        return lines;
+    }
+    void Key(int event, int slot)
+    {
+        window.PostMessage(platform::UM_HOTKEY, static_cast<std::uintptr_t>(event), core->Clicks().slots[slot].GetCode());
+        window.DispatchAll();
+    }
+    void Command(int number)
+    {
+        window.PostMessage(platform::UM_COMMAND, static_cast<std::uintptr_t>(number), 0);
+        window.DispatchAll();
+    }
+};
+
+} // namespace tessaly
