@@ -12,7 +12,10 @@ MainWindowCore::MainWindowCore(const MainWindowServices& services, std::unique_p
     : services(services), cameras(CameraSegmentsPerFrame, std::move(camera)), cursor(services.desktop),
       behavior(services.clock), steps(cursor, modes, behavior, services.desktop, services.clock),
       connection(cameras, trackingSettings, services.clock, *this),
-      processor(std::make_unique<CW2KHotKeyProcessor>(services.desktop)),
+      gravity(behavior.gravity, behavior.useGravity, cursor, services.desktop, services.accessibility,
+              [this](unsigned durationMs) { steps.Freeze(durationMs); }),
+      processor(HasClickProcessor(services.platformKind) ? std::make_unique<CW2KHotKeyProcessor>(services.desktop)
+                                                         : nullptr),
       behaviourModes(BehaviourModes::Services{
           cursor, modes, behavior, cameras, services.desktop, services.window, services.timers,
           [this](int event) { dispatcher.OnHotKey(event, clickSettings.slots[SlotLeftClick].GetCode()); },
@@ -20,6 +23,7 @@ MainWindowCore::MainWindowCore(const MainWindowServices& services, std::unique_p
       dispatcher(CommandDispatcher::Services{clickSettings, processor.get(), behaviourModes, modes, behavior, steps,
                                              services.desktop})
 {
+    steps.SetGravity(&gravity);
 }
 
 MainWindowCore::~MainWindowCore()
@@ -35,13 +39,19 @@ void MainWindowCore::OnInitDialog()
     cursor.Initialize(cameras);
     // Keyboard capture comes first; then the hot-key table gets its defaults and is registered, and the
     // init file's profile is loaded over them.
+    if (services.keyboardHook != nullptr) {
+        keyboard = MakeKeyboard(services.platformKind, *services.keyboardHook, services.keyboardDriver);
+        if (keyboard)
+            keyboard->Install(&services.window, platform::UM_HOTKEY);
+    }
     clickSettings.SetDefaults();
     RegisterHotKeys();
     if (services.loadStartupProfile) {
         services.loadStartupProfile();
         RegisterHotKeys();
     }
-    // Speech and the typing watch are started here.
+    // Speech is started here.
+    SetTypingDelay(behavior.keyboardOverrideDelay.load());
     RefreshStatusCameraText();
     // The workers share this object from now on.
     services.workers.Start(WorkerContext{flags, cameras, services.window, *this, modes, services.desktop,
@@ -77,11 +87,27 @@ void MainWindowCore::OnDestroy()
     services.timers.KillTimer(BehaviourModes::ClickTimerId);
     // A user who cannot reach the mouse must not be left with a button held down.
     dispatcher.ReleaseAllButtons();
+    if (keyboard) {
+        keyboard->StopTypingWatch();
+        keyboard->Uninstall();
+    }
 }
 
 void MainWindowCore::RegisterHotKeys()
 {
-    // The keyboard capture object takes the table here.
+    if (keyboard)
+        keyboard->SetHotKeys(clickSettings);
+}
+
+void MainWindowCore::SetTypingDelay(int ms)
+{
+    behavior.keyboardOverrideDelay.store(ms);
+    if (!keyboard)
+        return;
+    if (ms == 0)
+        keyboard->StopTypingWatch();
+    else
+        keyboard->StartTypingWatch(platform::UM_TYPING_STARTED, platform::UM_TYPING_STOPPED, static_cast<std::uint32_t>(ms));
 }
 
 void MainWindowCore::OnTimer(int id)

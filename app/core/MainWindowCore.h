@@ -9,6 +9,8 @@
 #include "CursorBehavior.h"
 #include "CursorSteps.h"
 #include "FrameLoop.h"
+#include "GravityEngine.h"
+#include "MakeKeyboard.h"
 #include "ModeState.h"
 #include "MainWindowShell.h"
 #include "TrackingSettings.h"
@@ -26,6 +28,8 @@ namespace platform {
 class Clock;
 class DesktopInput;
 class MessageTarget;
+class Accessibility;
+class KeyboardHook;
 class SystemCursors;
 class Timers;
 } // namespace platform
@@ -44,8 +48,14 @@ struct MainWindowServices
     // The main window's own timers; they fire OnTimer.
     platform::Timers& timers;
     platform::SystemCursors& cursors;
+    platform::Accessibility& accessibility;
+    // The keyboard-hook library; none means no keyboard capture (no hot keys, no typing watch).
+    platform::KeyboardHook* keyboardHook;
     // Loads the start-up profile over the defaults; none leaves the defaults.
     std::function<void()> loadStartupProfile = {};
+    // The platform kind decides which keyboard capture and click processor exist.
+    int platformKind = LinuxPlatformKind;
+    KeyboardDriver* keyboardDriver = nullptr;
 };
 
 // The main window's core: it owns the running state, the camera, the cursor engine and the settings
@@ -97,6 +107,10 @@ public:
     BehaviourModes& BehaviourHandlers() { return behaviourModes; }
     // Hands the hot-key table to the keyboard capture.
     void RegisterHotKeys();
+    // Stores the typing pause delay in ms and starts (above 0) or stops the typing watch.
+    void SetTypingDelay(int ms);
+    void SetGravityEnabled(bool on) { gravity.SetGravityEnabled(on); }
+    CKeyboard* Keyboard() { return keyboard.get(); }
     CameraConnection& Connection() { return connection; }
     WorkerFlags& Flags() { return flags; }
     bool IsProfileModified() const { return profileModified; }
@@ -126,7 +140,9 @@ private:
     ClickSettings clickSettings;
     TrackingSettings trackingSettings;
     CameraConnection connection;
+    GravityEngine gravity;
     std::unique_ptr<CKeyStrokeProcessor> processor;
+    std::unique_ptr<CKeyboard> keyboard;
     BehaviourModes behaviourModes;
     CommandDispatcher dispatcher;
     WorkerFlags flags;

@@ -4,7 +4,9 @@
 #include "StringTable.h"
 
 #include "EventLog.h"
+#include "SimAccessibility.h"
 #include "SimCamera.h"
+#include "SimKeyboardHook.h"
 #include "SimClock.h"
 #include "SimDesktop.h"
 #include "SimMessageQueue.h"
@@ -63,7 +65,8 @@ protected:
         camera = driver.get();
         camera->Attach(Quillon::CameraConfigurationData{4, 2, 1, 1234});
         core = std::make_unique<MainWindowCore>(
-            MainWindowServices{clock, desktop, window, shell, workers, timers, cursors}, std::move(driver));
+            MainWindowServices{clock, desktop, window, shell, workers, timers, cursors, accessibility, &keyboardHook},
+            std::move(driver));
         window.SetHandler([this](std::uint32_t m, std::uintptr_t w, std::intptr_t l) { core->OnMessage(m, w, l); });
     }
 
@@ -75,6 +78,8 @@ protected:
     platform::sim::SimMessageQueue window;
     platform::sim::SimTimers timers{scheduler};
     platform::sim::SimSystemCursors cursors{log};
+    platform::sim::SimAccessibility accessibility;
+    platform::sim::SimKeyboardHook keyboardHook{scheduler};
     FakeShell shell;
     NoWorkers workers;
     platform::sim::SimCamera* camera = nullptr;

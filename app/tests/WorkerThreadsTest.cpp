@@ -5,6 +5,7 @@
 #include "SteadyClock.h"
 
 #include "Quillon/CameraSystem.h"
+#include "platform/Accessibility.h"
 #include "platform/DesktopInput.h"
 #include "platform/MessageTarget.h"
 #include "platform/SystemCursors.h"
@@ -131,6 +132,19 @@ public:
     std::atomic<int> restores{0};
 };
 
+class NoAccessibility final : public platform::Accessibility
+{
+public:
+    std::optional<platform::AccessibleHit> ElementAt(platform::Point) override { return std::nullopt; }
+    std::optional<int> ChildRole(const platform::AccessibleHit&) override { return std::nullopt; }
+    std::optional<int> ElementRole(const platform::AccessibleHit&) override { return std::nullopt; }
+    platform::AccessibleName ParentName(const platform::AccessibleHit&, std::string&) override
+    {
+        return platform::AccessibleName::Failed;
+    }
+    platform::AccessibleName DesktopIconListName(std::string&) override { return platform::AccessibleName::Failed; }
+};
+
 class QuietShell final : public MainWindowShell
 {
 public:
@@ -157,13 +171,15 @@ TEST(WorkerThreadsTest, FramesFlowWhileTheWindowThreadChangesModesAndShutdownEnd
     QuietShell shell;
     NoTimers timers;
     CountingCursors cursors;
+    NoAccessibility accessibility;
     MainWindowCore* corePointer = nullptr;
     WorkerThreads workers([&] { window.Dispatch(*corePointer); });
     auto camera = std::make_unique<FedCamera>();
     FedCamera& fed = *camera;
     {
-        MainWindowCore core(MainWindowServices{clock, desktop, window, shell, workers, timers, cursors},
-                            std::move(camera));
+        MainWindowCore core(
+            MainWindowServices{clock, desktop, window, shell, workers, timers, cursors, accessibility, nullptr},
+            std::move(camera));
         corePointer = &core;
         core.OnInitDialog();
 

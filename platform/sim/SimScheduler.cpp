@@ -35,6 +35,8 @@ void SimScheduler::RunDue()
         tasks.erase(first);
         timeOf.erase(id);
         task();
+        if (afterTask)
+            afterTask();
     }
 }
 

@@ -26,6 +26,8 @@ public:
     void Advance(std::int64_t ms);
     // Runs the tasks that are due now (scheduled at or before the current time).
     void RunDue();
+    // Runs after every task (the harness dispatches the simulated window's messages there).
+    void SetAfterTask(std::function<void()> hook) { afterTask = std::move(hook); }
 
 private:
     struct Key
@@ -39,6 +41,7 @@ private:
     TaskId nextId = 1;
     std::map<Key, std::function<void()>> tasks;
     std::map<TaskId, std::int64_t> timeOf;
+    std::function<void()> afterTask;
 };
 
 } // namespace platform::sim

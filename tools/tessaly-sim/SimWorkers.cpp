@@ -22,10 +22,7 @@ void SimWorkers::WakeScroll()
 {
     if (scroll && scrollWaiting) {
         scrollWaiting = false;
-        scrollTask = scheduler.ScheduleAfter(0, [this] {
-            ScrollTurn();
-            afterStep();
-        });
+        scrollTask = scheduler.ScheduleAfter(0, [this] { ScrollTurn(); });
     }
 }
 
@@ -41,10 +38,7 @@ void SimWorkers::ScrollTurn()
     }
     scroll->Tick();
     scrollCursorShown = true;
-    scrollTask = scheduler.ScheduleAfter(ScrollWorker::TickMs, [this] {
-        ScrollTurn();
-        afterStep();
-    });
+    scrollTask = scheduler.ScheduleAfter(ScrollWorker::TickMs, [this] { ScrollTurn(); });
 }
 
 void SimWorkers::StopAndWait()
@@ -84,7 +78,6 @@ void SimWorkers::ArmIdleWait()
         loop->DrainQueue();
         loop->IdleTurn();
         ArmIdleWait();
-        afterStep();
     });
 }
 
@@ -93,7 +86,6 @@ void SimWorkers::ArmWatchdog()
     watchdogTask = scheduler.ScheduleAfter(StatusWatchdog::TimeoutMs, [this] {
         watchdog->OnTimeout();
         ArmWatchdog();
-        afterStep();
     });
 }
 

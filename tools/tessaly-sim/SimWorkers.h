@@ -13,15 +13,11 @@ namespace tessaly::sim {
 
 // The main window's workers on the virtual clock: the frame loop runs when a frame is delivered and at
 // each idle wait's time-out, the watchdog every second from the start, the scroll thread every 50 ms from
-// its wake-up while scrolling. afterStep runs after each of their steps (the harness dispatches the
-// window's messages there).
+// its wake-up while scrolling.
 class SimWorkers final : public Workers
 {
 public:
-    SimWorkers(platform::sim::SimScheduler& scheduler, std::function<void()> afterStep)
-        : scheduler(scheduler), afterStep(std::move(afterStep))
-    {
-    }
+    explicit SimWorkers(platform::sim::SimScheduler& scheduler) : scheduler(scheduler) {}
     ~SimWorkers() override { StopAndWait(); }
 
     void Start(const WorkerContext& context) override;
@@ -39,7 +35,6 @@ private:
     void ScrollTurn();
 
     platform::sim::SimScheduler& scheduler;
-    std::function<void()> afterStep;
     std::unique_ptr<FrameLoop> loop;
     std::unique_ptr<StatusWatchdog> watchdog;
     std::unique_ptr<ScrollWorker> scroll;

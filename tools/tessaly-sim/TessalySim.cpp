@@ -116,8 +116,8 @@ TessalySim::TessalySim(std::ostream& out, HarnessOptions options)
     timers.SetHandler([this](int id) {
         if (core && !ended)
             core->OnTimer(id);
-        AfterStep();
     });
+    scheduler.SetAfterTask([this] { AfterStep(); });
 }
 
 TessalySim::~TessalySim()
@@ -166,7 +166,8 @@ void TessalySim::Run(const std::vector<std::string>& words)
     }
 
     static const std::vector<std::string> known{"start", "frame", "switch", "mouse",  "set",
-                                                "unplug", "plug",  "suspend", "resume", "quit", "command"};
+                                                "unplug", "plug",  "suspend", "resume", "quit", "command",
+                                                "key",    "element", "desktop-icons"};
     if (std::find(known.begin(), known.end(), command) == known.end())
         throw ScenarioError("unknown command '" + command + "'");
     EnsureCore();
@@ -191,6 +192,18 @@ void TessalySim::Run(const std::vector<std::string>& words)
         if (!ended)
             window.PostMessage(platform::UM_COMMAND, static_cast<std::uintptr_t>(number), 0);
         AfterStep();
+        return;
+    }
+    if (command == "key") {
+        Key(words);
+        return;
+    }
+    if (command == "element") {
+        Element(words);
+        return;
+    }
+    if (command == "desktop-icons") {
+        DesktopIcons(words);
         return;
     }
     if (command == "mouse") {
@@ -255,7 +268,7 @@ void TessalySim::EnsureCore()
     if (core)
         return;
     desktop = std::make_unique<platform::sim::SimDesktop>(log, screenWidth, screenHeight);
-    workers = std::make_unique<SimWorkers>(scheduler, [this] { AfterStep(); });
+    workers = std::make_unique<SimWorkers>(scheduler);
     if (options.trace)
         workers->SetTrace(this);
     auto simCamera = std::make_unique<platform::sim::SimCamera>(log);
@@ -263,7 +276,7 @@ void TessalySim::EnsureCore()
         simCamera->Attach(*cameraIdentity);
     camera = simCamera.get();
     core = std::make_unique<MainWindowCore>(
-        MainWindowServices{clock, *desktop, window, *this, *workers, timers, cursors,
+        MainWindowServices{clock, *desktop, window, *this, *workers, timers, cursors, accessibility, &keyboardHook,
                            [this] {
                                for (const auto& words : startupSettings)
                                    Set(words);
@@ -373,11 +386,11 @@ bool TessalySim::SetBehaviour(const std::string& name, const std::string& text)
     if (name == "mouseOverrideDelay")
         behavior.mouseOverrideTimer.SetDelay(std::atof(text.c_str()));
     else if (name == "keyboardOverrideDelay")
-        behavior.keyboardOverrideDelay = static_cast<int>(std::atof(text.c_str()));
+        core->SetTypingDelay(static_cast<int>(std::atof(text.c_str())));
     else if (name == "keyActivated")
         behavior.keyActivated = flag();
     else if (name == "useGravity")
-        behavior.useGravity = flag();
+        core->SetGravityEnabled(flag());
     else if (name == "startAtCenter")
         behavior.startAtCenter = flag();
     else if (name == "clickOnRelease")
@@ -405,6 +418,75 @@ bool TessalySim::SetBehaviour(const std::string& name, const std::string& text)
     else
         return false;
     return true;
+}
+
+void TessalySim::Key(const std::vector<std::string>& words)
+{
+    ExpectCount(words, 3);
+    if (words[1] != "press" && words[1] != "release")
+        throw ScenarioError("'key' takes press|release CODE");
+    const long long code = Integer(words[2], "code");
+    if (code < 0 || code > 0xFFFFFFFFLL)
+        throw ScenarioError("bad code");
+    if (ended)
+        return;
+    if (words[1] == "press")
+        keyboardHook.Press(static_cast<std::uint32_t>(code));
+    else
+        keyboardHook.Release(static_cast<std::uint32_t>(code));
+    AfterStep();
+}
+
+void TessalySim::Element(const std::vector<std::string>& words)
+{
+    // element LEFT TOP WIDTH HEIGHT ROLE [child=N] [container=ROLE] [parent=NAME|parent=none] [fails=WHAT]
+    if (words.size() < 6)
+        throw ScenarioError("'element' takes LEFT TOP WIDTH HEIGHT ROLE and options");
+    platform::sim::SimElement element;
+    const int left = static_cast<int>(Integer(words[1], "left"));
+    const int top = static_cast<int>(Integer(words[2], "top"));
+    const int width = static_cast<int>(Integer(words[3], "width"));
+    const int height = static_cast<int>(Integer(words[4], "height"));
+    if (width < 0 || height < 0)
+        throw ScenarioError("negative element size");
+    element.rect = platform::Rect{left, top, left + width, top + height};
+    element.role = static_cast<int>(Integer(words[5], "role"));
+    for (std::size_t i = 6; i < words.size(); ++i) {
+        const std::string& option = words[i];
+        const std::size_t equals = option.find('=');
+        const std::string key = option.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : option.substr(equals + 1);
+        if (key == "child")
+            element.childId = static_cast<int>(Integer(value, "child id"));
+        else if (key == "container")
+            element.elementRole = static_cast<int>(Integer(value, "container role"));
+        else if (key == "parent")
+            element.parentName = value == "none" ? std::optional<std::string>{} : std::optional<std::string>{value};
+        else if (key == "fails" && value == "point")
+            element.pointFails = true;
+        else if (key == "fails" && value == "location")
+            element.locationFails = true;
+        else if (key == "fails" && value == "role")
+            element.roleFails = true;
+        else if (key == "fails" && value == "container")
+            element.elementRoleFails = true;
+        else if (key == "fails" && value == "parent")
+            element.parentFails = true;
+        else
+            throw ScenarioError("unknown element option '" + option + "'");
+    }
+    accessibility.Declare(element);
+}
+
+void TessalySim::DesktopIcons(const std::vector<std::string>& words)
+{
+    ExpectCount(words, 2);
+    if (words[1] == "fails")
+        accessibility.SetDesktopIconList(std::nullopt, true);
+    else if (words[1] == "none")
+        accessibility.SetDesktopIconList(std::nullopt);
+    else
+        accessibility.SetDesktopIconList(words[1]);
 }
 
 void TessalySim::SetKey(const std::vector<std::string>& words)

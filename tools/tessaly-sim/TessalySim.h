@@ -2,9 +2,11 @@
 
 #include "EventLog.h"
 #include "MainWindowCore.h"
+#include "SimAccessibility.h"
 #include "SimCamera.h"
 #include "SimClock.h"
 #include "SimDesktop.h"
+#include "SimKeyboardHook.h"
 #include "SimMessageQueue.h"
 #include "SimScheduler.h"
 #include "SimSystemCursors.h"
@@ -54,6 +56,9 @@ private:
     void SetKey(const std::vector<std::string>& words);
     void SetSwitch(const std::vector<std::string>& words);
     bool SetBehaviour(const std::string& name, const std::string& text);
+    void Key(const std::vector<std::string>& words);
+    void Element(const std::vector<std::string>& words);
+    void DesktopIcons(const std::vector<std::string>& words);
     void AfterStep();
     void EndIfAsked();
 
@@ -77,6 +82,8 @@ private:
     platform::sim::SimMessageQueue window;
     platform::sim::SimTimers timers{scheduler};
     platform::sim::SimSystemCursors cursors{log};
+    platform::sim::SimAccessibility accessibility;
+    platform::sim::SimKeyboardHook keyboardHook{scheduler};
     std::unique_ptr<SimWorkers> workers;
     platform::sim::SimCamera* camera = nullptr;
     std::unique_ptr<MainWindowCore> core;
