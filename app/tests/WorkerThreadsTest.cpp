@@ -8,6 +8,7 @@
 #include "platform/Accessibility.h"
 #include "platform/DesktopInput.h"
 #include "platform/MessageTarget.h"
+#include "platform/WindowMessages.h"
 #include "platform/SystemCursors.h"
 #include "platform/Timers.h"
 
@@ -34,8 +35,9 @@ public:
     void Close() override { queue.store(nullptr); }
     bool IsOpen() const override { return queue.load() != nullptr; }
     bool IsPresent() const override { return true; }
-    Quillon::CameraConfigurationData Identity() const override { return {4, 3, 1, 99}; }
-    int SwitchState() const override { return 12; }
+    // A model with switch inputs, so switch events run on the frame thread.
+    Quillon::CameraConfigurationData Identity() const override { return {4, 2, 1, 99}; }
+    int SwitchState() const override { return switchState.load(); }
     void SetLight(Quillon::Light, bool) override { lightCalls.fetch_add(1); }
     void SetVideoType(int) override {}
     void SetThreshold(int) override {}
@@ -58,6 +60,7 @@ public:
     }
 
     std::atomic<Quillon::DoubleBuffer*> queue{nullptr};
+    std::atomic<int> switchState{12};
     std::atomic<int> lightCalls{0};
 };
 
@@ -80,8 +83,16 @@ public:
         cursor = {cursor.x + dx, cursor.y + dy};
         ++moves;
     }
-    void Button(platform::MouseButton, bool, std::uint32_t) override {}
-    void Wheel(int, std::uint32_t) override {}
+    void Button(platform::MouseButton, bool, std::uint32_t) override
+    {
+        std::lock_guard lock(mutex);
+        ++buttons;
+    }
+    void Wheel(int, std::uint32_t) override
+    {
+        std::lock_guard lock(mutex);
+        ++wheels;
+    }
     void Key(int, bool, std::uint32_t) override {}
     int ScreenWidth() const override { return 1024; }
     int ScreenHeight() const override { return 768; }
@@ -90,30 +101,38 @@ public:
     mutable std::mutex mutex;
     platform::Point cursor{512, 384};
     int moves = 0;
+    int buttons = 0;
+    int wheels = 0;
 };
 
 // The window thread's queue: workers post from their threads, the test thread dispatches.
 class LockedWindow final : public platform::MessageTarget
 {
 public:
-    void PostMessage(std::uint32_t message, std::uintptr_t, std::intptr_t) override
+    struct Posted
+    {
+        std::uint32_t message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+    };
+    void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override
     {
         std::lock_guard lock(mutex);
-        waiting.push_back(message);
+        waiting.push_back({message, wParam, lParam});
     }
     void Dispatch(MainWindowCore& core)
     {
-        std::deque<std::uint32_t> now;
+        std::deque<Posted> now;
         {
             std::lock_guard lock(mutex);
             now.swap(waiting);
         }
-        for (std::uint32_t message : now)
-            core.OnMessage(message, 0, 0);
+        for (const Posted& posted : now)
+            core.OnMessage(posted.message, posted.wParam, posted.lParam);
     }
 
     std::mutex mutex;
-    std::deque<std::uint32_t> waiting;
+    std::deque<Posted> waiting;
 };
 
 class NoTimers final : public platform::Timers
@@ -162,8 +181,9 @@ public:
 };
 
 // Runs the real worker threads against a camera fed from another thread while the test thread plays the
-// window thread; the thread sanitizer build checks that nothing is shared without synchronization.
-TEST(WorkerThreadsTest, FramesFlowWhileTheWindowThreadChangesModesAndShutdownEndsEveryThread)
+// window thread with hot keys, spoken commands and mode changes, and the switches fire on the frame
+// thread; the thread sanitizer build checks that nothing is shared without synchronization.
+TEST(WorkerThreadsTest, FramesFlowWhileCommandsArriveOnBothThreadsAndShutdownEndsEveryThread)
 {
     platform::linux_desktop::SteadyClock clock;
     LockedDesktop desktop;
@@ -189,6 +209,17 @@ TEST(WorkerThreadsTest, FramesFlowWhileTheWindowThreadChangesModesAndShutdownEnd
                 core.Cursor().CenterCursor();
             if (i % 50 == 30)
                 core.SetMotionMode(i % 100 < 50);
+            // Switch two presses and releases the left click on the frame thread ...
+            fed.switchState.store(i % 20 < 10 ? 12 : 4);
+            // ... while the window thread clicks, pauses, scrolls and goes into precision mode.
+            const std::uint32_t codes[] = {91, 120, 119, 118};
+            const std::uint32_t code = codes[i % 4];
+            window.PostMessage(platform::UM_HOTKEY, i % 8 < 4 ? platform::KeyPressEvent : platform::KeyReleaseEvent,
+                               code);
+            if (i % 40 == 0)
+                window.PostMessage(platform::UM_COMMAND, 2002, 0);
+            if (i % 30 == 0)
+                window.PostMessage(platform::UM_COMMAND, 1009, 0);
             // Let the frame thread take the frame before the next one.
             while (core.Cameras().GetFrameBuffer().HasQueuedFrame())
                 std::this_thread::yield();
@@ -198,6 +229,10 @@ TEST(WorkerThreadsTest, FramesFlowWhileTheWindowThreadChangesModesAndShutdownEnd
         EXPECT_FALSE(fed.IsOpen());
         window.Dispatch(core);
         EXPECT_GT(fed.lightCalls.load(), 0);
+        {
+            std::lock_guard lock(desktop.mutex);
+            EXPECT_GT(desktop.buttons, 0);
+        }
         corePointer = nullptr;
     }
     EXPECT_TRUE(shell.sawTracking);
