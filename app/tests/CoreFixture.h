@@ -86,15 +86,7 @@ protected:
     std::unique_ptr<MainWindowCore> core;
 
     // The events logged since the last call, without their times.
-    std::vector<std::string> Events()
-    {
-        std::vector<std::string> lines;
-        std::istringstream in(events.str());
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line.substr(line.find(' ') + 1));
-        events.str("");
-        return lines;
-    }
+    std::vector<std::string> Events() { return platform::sim::TakeEvents(events); }
     void Key(int event, int slot)
     {
         window.PostMessage(platform::UM_HOTKEY, static_cast<std::uintptr_t>(event), core->Clicks().slots[slot].GetCode());

@@ -69,15 +69,7 @@ protected:
         loop->DrainQueue();
     }
 
-    std::vector<std::string> Events()
-    {
-        std::vector<std::string> lines;
-        std::istringstream in(events.str());
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line.substr(line.find(' ') + 1));
-        events.str("");
-        return lines;
-    }
+    std::vector<std::string> Events() { return platform::sim::TakeEvents(events); }
 
     platform::sim::SimScheduler scheduler;
     std::ostringstream events;

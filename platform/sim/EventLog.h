@@ -3,7 +3,10 @@
 #include "SimScheduler.h"
 
 #include <ostream>
+#include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::sim {
 
@@ -25,5 +28,17 @@ private:
     const SimScheduler& scheduler;
     bool open = true;
 };
+
+// The events written to a string stream since the last call, without their times; empties the stream.
+// For tests that read back what the simulated world was asked to do.
+inline std::vector<std::string> TakeEvents(std::ostringstream& events)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(events.str());
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.substr(line.find(' ') + 1));
+    events.str("");
+    return lines;
+}
 
 } // namespace platform::sim
