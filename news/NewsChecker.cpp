@@ -1,0 +1,96 @@
+#include "NewsChecker.h"
+
+#include "platform/MessageTarget.h"
+#include "platform/SettingsStore.h"
+#include "platform/Timers.h"
+#include "platform/WindowMessages.h"
+
+namespace tessaly {
+
+bool IsNewerNews(std::int32_t newsVersion, std::int32_t lastNewsVersion)
+{
+    return static_cast<std::uint32_t>(lastNewsVersion) < static_cast<std::uint32_t>(newsVersion);
+}
+
+NewsCheck::NewsCheck(NewsIdentity identity, NewsServer server, std::int32_t lastNewsVersion,
+                     platform::MessageTarget& mainWindow)
+    : query(identity, std::move(server)), lastNewsVersion(lastNewsVersion), mainWindow(mainWindow)
+{}
+
+int NewsCheck::Run()
+{
+    const int result = query.QueryNews();
+    if (result == NewsOk && query.newsVersion != -1 && IsNewerNews(query.newsVersion, lastNewsVersion))
+        mainWindow.PostMessage(platform::UM_NEWS_AVAILABLE,
+                               static_cast<std::uintptr_t>(static_cast<std::uint32_t>(query.newsVersion)), 0);
+    return result;
+}
+
+NewsChecker::NewsChecker(platform::SettingsStore& store, platform::MessageTarget& mainWindow,
+                         std::function<NewsIdentity()> identity)
+    : store(store), mainWindow(mainWindow), identity(std::move(identity))
+{}
+
+NewsChecker::~NewsChecker()
+{
+    WaitUntilDone();
+}
+
+bool NewsChecker::StartCheck()
+{
+    if (running.load())
+        return false;
+    // The previous check has ended by itself; joining it returns at once.
+    if (thread.joinable())
+        thread.join();
+    running.store(true);
+    thread = std::thread(
+        [this, check = NewsCheck(identity ? identity() : NewsIdentity{}, NewsServer::FromSettings(store),
+                                 GetLastNewsVersion(store), mainWindow)]() mutable {
+            check.Run();
+            running.store(false);
+        });
+    return true;
+}
+
+void NewsChecker::WaitUntilDone()
+{
+    if (thread.joinable())
+        thread.join();
+}
+
+void NewsChecker::ApplyPeriodicNews(platform::Timers& timers, bool periodicNews)
+{
+    if (periodicNews)
+        timers.SetTimer(NewsTimerId, NewsTimerPeriodMs);
+    else
+        timers.KillTimer(NewsTimerId);
+}
+
+void NewsChecker::OnStartup(platform::Timers& timers, bool periodicNews)
+{
+    ApplyPeriodicNews(timers, periodicNews);
+    if (periodicNews)
+        StartCheck();
+}
+
+bool NewsChecker::OnTimer(int timerId)
+{
+    if (timerId != NewsTimerId)
+        return false;
+    StartCheck();
+    return true;
+}
+
+void OnNewsAvailable(std::uintptr_t wParam, platform::SettingsStore& store,
+                     const std::function<bool()>& askViewNow, const std::function<void()>& openNewsWindow)
+{
+    if (askViewNow && askViewNow()) {
+        if (openNewsWindow)
+            openNewsWindow();
+        return;
+    }
+    SetLastNewsVersion(store, static_cast<std::int32_t>(static_cast<std::uint32_t>(wParam)));
+}
+
+} // namespace tessaly
