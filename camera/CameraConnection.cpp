@@ -29,8 +29,7 @@ bool HasSwitchInputs(int modelType, int modelVersion)
 CameraConnection::CameraConnection(Quillon::CameraSystem& cameras, const TrackingSettings& tracking,
                                    const platform::Clock& clock, CameraConnectionHost& host)
     : cameras(cameras), tracking(tracking), clock(clock), host(host)
-{
-}
+{}
 
 bool CameraConnection::StartAtLaunch()
 {
@@ -70,12 +69,14 @@ void CameraConnection::ApplyIlluminationAndVideoType()
         cameras.IlluminationLedOn();
     else
         cameras.IlluminationLedOff();
-    cameras.GetCamera().SetVideoType(tracking.SelectiveGrayscale ? VideoTypeGrayscale : VideoTypeObjects, true);
+    cameras.GetCamera().SetVideoType(tracking.SelectiveGrayscale ? VideoTypeGrayscale : VideoTypeObjects,
+                                     true);
 }
 
 void CameraConnection::ApplyThresholdAndEmptyFrames()
 {
-    if (tracking.ModifyCameraThreshold && AcceptsThreshold(cameras.GetConfigurationData().GetHardwareRevision()))
+    if (tracking.ModifyCameraThreshold &&
+        AcceptsThreshold(cameras.GetConfigurationData().GetHardwareRevision()))
         cameras.SetCameraOptions(tracking.CameraThreshold, false, false);
     cameras.SetWantEmptyFrames(true);
 }

@@ -56,8 +56,8 @@ bool HasSwitchInputs(int modelType, int modelVersion);
 class CameraConnection
 {
 public:
-    CameraConnection(Quillon::CameraSystem& cameras, const TrackingSettings& tracking, const platform::Clock& clock,
-                     CameraConnectionHost& host);
+    CameraConnection(Quillon::CameraSystem& cameras, const TrackingSettings& tracking,
+                     const platform::Clock& clock, CameraConnectionHost& host);
 
     // Probe and start at start-up with messages 2004 and 2008; false when the main window must end.
     bool StartAtLaunch();

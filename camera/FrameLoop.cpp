@@ -9,8 +9,7 @@ namespace tessaly {
 FrameLoop::FrameLoop(WorkerFlags& flags, Quillon::CameraSystem& cameras, platform::MessageTarget& window,
                      FrameConsumer& consumer)
     : flags(flags), cameras(cameras), window(window), consumer(consumer)
-{
-}
+{}
 
 int FrameLoop::DrainQueue()
 {

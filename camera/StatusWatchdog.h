@@ -20,8 +20,7 @@ public:
 
     StatusWatchdog(WorkerFlags& flags, Quillon::CameraSystem& cameras, platform::MessageTarget& window)
         : flags(flags), cameras(cameras), window(window)
-    {
-    }
+    {}
 
     void OnTimeout();
 

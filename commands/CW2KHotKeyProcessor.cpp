@@ -8,7 +8,7 @@ namespace tessaly {
 
 namespace {
 constexpr platform::MouseButton buttonOf[3] = {platform::MouseButton::Left, platform::MouseButton::Right,
-                                                platform::MouseButton::Middle};
+                                               platform::MouseButton::Middle};
 }
 
 void CW2KHotKeyProcessor::Send(int button, bool down)

@@ -95,7 +95,8 @@ void CursorSteps::RunFrame(double x, double y)
     if (motion.moved) {
         if (positionTrace)
             positionTrace(motion.x, motion.y);
-        if (MoveCursor(motion.x, motion.y) && gravity != nullptr && gravity->ApplyGravity(motion.x, motion.y).placed)
+        if (MoveCursor(motion.x, motion.y) && gravity != nullptr &&
+            gravity->ApplyGravity(motion.x, motion.y).placed)
             cursor.RecordCursorPos();
     }
     StoreLastSeen(desktop.GetCursorPos());

@@ -29,8 +29,8 @@ public:
         double y = 0.0;
     };
 
-    CursorSteps(CursorEngine& cursor, ModeState& modes, CursorBehavior& behavior, platform::DesktopInput& desktop,
-                const platform::Clock& clock);
+    CursorSteps(CursorEngine& cursor, ModeState& modes, CursorBehavior& behavior,
+                platform::DesktopInput& desktop, const platform::Clock& clock);
 
     // Gravity joins the steps once the main window has made it; none until then.
     void SetGravity(GravityEngine* engine) { gravity = engine; }

@@ -40,7 +40,8 @@ const cv::Mat& KalmanFilter::Predict(cv::KalmanFilter& filter)
 {
     const Matrix transition = Read(filter.transitionMatrix);
     const Vector statePre = transition * ReadVector(filter.statePost);
-    const Matrix errorCovPre = transition * Read(filter.errorCovPost) * transition.t() + Read(filter.processNoiseCov);
+    const Matrix errorCovPre =
+        transition * Read(filter.errorCovPost) * transition.t() + Read(filter.processNoiseCov);
     Write(statePre, filter.statePre);
     Write(errorCovPre, filter.errorCovPre);
     // As OpenCV does, a predict without a following correct leaves the prediction as the estimate.

@@ -9,8 +9,8 @@
 
 namespace tessaly {
 
-ScrollWorker::ScrollWorker(ModeState& modes, platform::DesktopInput& desktop, platform::SystemCursors& cursors,
-                           int screenHeight, int hardwareRevision)
+ScrollWorker::ScrollWorker(ModeState& modes, platform::DesktopInput& desktop,
+                           platform::SystemCursors& cursors, int screenHeight, int hardwareRevision)
     : modes(modes), desktop(desktop), cursors(cursors)
 {
     const int lines = static_cast<int>(Quillon::Settings::GetMaxNumScanLines(hardwareRevision));
@@ -24,7 +24,8 @@ ScrollWorker::Step ScrollWorker::StepFor(int distance, int tick) const
 {
     const int magnitude = std::abs(distance);
     const int sign = distance <= 0 ? 1 : -1;
-    const int directionCursor = sign > 0 ? platform::SystemCursors::ScrollUp : platform::SystemCursors::ScrollDown;
+    const int directionCursor =
+        sign > 0 ? platform::SystemCursors::ScrollUp : platform::SystemCursors::ScrollDown;
     if (magnitude > far)
         return {240 * sign, directionCursor};
     if (magnitude > middle)

@@ -28,26 +28,31 @@ constexpr std::array texts{
     Entry{IDS_BUILD, "Build"},
     Entry{IDS_CONFIRM_QUIT, "Are you sure you want to quit?"},
     Entry{IDS_SAVE_CHANGES, "You have made changes to the profile %s.\nDo you wish to save these changes?"},
-    Entry{IDS_CREATE_PROFILE_FAILED, "Could not create file %s to store profile settings.\nRe-enter a profile "
-                                     "name that contains letters and numbers."},
+    Entry{IDS_CREATE_PROFILE_FAILED,
+          "Could not create file %s to store profile settings.\nRe-enter a profile "
+          "name that contains letters and numbers."},
     Entry{IDS_RESTORE_DEFAULTS, "Restore profile %s to default values?"},
     Entry{IDS_NO_CAMERA, "Could not connect with a Tessaly camera! Mouse control will be disabled until a "
                          "Tessaly camera is plugged in."},
-    Entry{IDS_LEDS_OFF, "Turning off the Infrared Illumination LEDs may cause your Tessaly to stop tracking if "
-                        "you are using reflective dots.\n\nAre you sure that you want to turn the LEDs off?"},
-    Entry{IDS_INCOMPATIBLE_CAMERA, "Your Tessaly camera model is not compatible with this version of software.  "
-                                   "Please connect a compatible camera."},
+    Entry{IDS_LEDS_OFF,
+          "Turning off the Infrared Illumination LEDs may cause your Tessaly to stop tracking if "
+          "you are using reflective dots.\n\nAre you sure that you want to turn the LEDs off?"},
+    Entry{IDS_INCOMPATIBLE_CAMERA,
+          "Your Tessaly camera model is not compatible with this version of software.  "
+          "Please connect a compatible camera."},
     Entry{IDS_VELTRANE_RUNNING,
           "Tessaly and Veltrane cannot be used at the same time.  Close Veltrane before running Tessaly."},
-    Entry{IDS_SPEECH_FAILED,
-          "The speech recognition engine could not be initialized.  Voice activated commands have been turned "
-          "off.\n\nIn order for voice activated commands to work, please ensure that the IBM ViaVoice speech "
-          "recognition engine is installed on your computer.\n\nIf you do not have the speech recognition "
-          "engine, contact Quillon technical support for details on how to acquire it."},
+    Entry{
+        IDS_SPEECH_FAILED,
+        "The speech recognition engine could not be initialized.  Voice activated commands have been turned "
+        "off.\n\nIn order for voice activated commands to work, please ensure that the IBM ViaVoice speech "
+        "recognition engine is installed on your computer.\n\nIf you do not have the speech recognition "
+        "engine, contact Quillon technical support for details on how to acquire it."},
     Entry{IDS_NEWS_AVAILABLE, "Updated news is available.  View news now?"},
-    Entry{IDS_DISABLE_NEWS, "If you disable periodic news checks you will not receive notifications for important "
-                            "product information updates or other specials.\n\nAre you sure you want to disable "
-                            "periodic news checking?"},
+    Entry{IDS_DISABLE_NEWS,
+          "If you disable periodic news checks you will not receive notifications for important "
+          "product information updates or other specials.\n\nAre you sure you want to disable "
+          "periodic news checking?"},
     Entry{IDS_LANGUAGE_CHANGED, "Changing the language will take effect when the application is restarted."},
     Entry{IDS_PRESS_HOTKEY, "Press desired hotkey for"},
     Entry{IDS_HOOK_FAILED, "Failed to set Keyboard Hook."},

@@ -13,9 +13,9 @@
 
 namespace tessaly {
 
-WorkerThreads::WorkerThreads(std::function<void()> dispatchMessages) : dispatchMessages(std::move(dispatchMessages))
-{
-}
+WorkerThreads::WorkerThreads(std::function<void()> dispatchMessages)
+    : dispatchMessages(std::move(dispatchMessages))
+{}
 
 WorkerThreads::~WorkerThreads()
 {

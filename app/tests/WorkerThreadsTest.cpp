@@ -8,9 +8,9 @@
 #include "platform/Accessibility.h"
 #include "platform/DesktopInput.h"
 #include "platform/MessageTarget.h"
-#include "platform/WindowMessages.h"
 #include "platform/SystemCursors.h"
 #include "platform/Timers.h"
+#include "platform/WindowMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +161,10 @@ public:
     {
         return platform::AccessibleName::Failed;
     }
-    platform::AccessibleName DesktopIconListName(std::string&) override { return platform::AccessibleName::Failed; }
+    platform::AccessibleName DesktopIconListName(std::string&) override
+    {
+        return platform::AccessibleName::Failed;
+    }
 };
 
 class QuietShell final : public MainWindowShell
@@ -197,9 +200,9 @@ TEST(WorkerThreadsTest, FramesFlowWhileCommandsArriveOnBothThreadsAndShutdownEnd
     auto camera = std::make_unique<FedCamera>();
     FedCamera& fed = *camera;
     {
-        MainWindowCore core(
-            MainWindowServices{clock, desktop, window, shell, workers, timers, cursors, accessibility, nullptr},
-            std::move(camera));
+        MainWindowCore core(MainWindowServices{clock, desktop, window, shell, workers, timers, cursors,
+                                               accessibility, nullptr},
+                            std::move(camera));
         corePointer = &core;
         core.OnInitDialog();
 
@@ -214,8 +217,8 @@ TEST(WorkerThreadsTest, FramesFlowWhileCommandsArriveOnBothThreadsAndShutdownEnd
             // ... while the window thread clicks, pauses, scrolls and goes into precision mode.
             const std::uint32_t codes[] = {91, 120, 119, 118};
             const std::uint32_t code = codes[i % 4];
-            window.PostMessage(platform::UM_HOTKEY, i % 8 < 4 ? platform::KeyPressEvent : platform::KeyReleaseEvent,
-                               code);
+            window.PostMessage(platform::UM_HOTKEY,
+                               i % 8 < 4 ? platform::KeyPressEvent : platform::KeyReleaseEvent, code);
             if (i % 40 == 0)
                 window.PostMessage(platform::UM_COMMAND, 2002, 0);
             if (i % 30 == 0)

@@ -25,7 +25,10 @@ public:
     bool IsPaused() const override { return paused; }
     bool IsTracking() const override { return tracking; }
     bool IsRelativeMode() const override { return relative; }
-    void ShowMotionMode(bool isRelative) override { calls.push_back(isRelative ? "radio relative" : "radio absolute"); }
+    void ShowMotionMode(bool isRelative) override
+    {
+        calls.push_back(isRelative ? "radio relative" : "radio absolute");
+    }
     void ReportNoCamera() override { calls.push_back("message 2004"); }
     void ReportIncompatibleModel() override { calls.push_back("message 2008"); }
     void OnHardwareRevisionChanged() override { calls.push_back("layout"); }
@@ -81,9 +84,14 @@ TEST(CameraModelTest, IncompatibleModelsAndSwitchInputs)
         int type, version;
         bool switches;
     };
-    for (const Case& c : std::vector<Case>{
-             {1, 0, true}, {1, 32, true}, {1, 48, true}, {1, 1, false}, {2, 1, true}, {2, 2, true}, {2, 0, false},
-             {3, 1, false}})
+    for (const Case& c : std::vector<Case>{{1, 0, true},
+                                           {1, 32, true},
+                                           {1, 48, true},
+                                           {1, 1, false},
+                                           {2, 1, true},
+                                           {2, 2, true},
+                                           {2, 0, false},
+                                           {3, 1, false}})
         EXPECT_EQ(HasSwitchInputs(c.type, c.version), c.switches) << c.type << "/" << c.version;
 }
 
@@ -164,8 +172,7 @@ TEST_F(CameraConnectionTest, ReplugRestartsAndReappliesWithoutTrackingChanges)
     connection->OnDeviceChange(DeviceArrival);
     EXPECT_THAT(Events(), ElementsAre("camera started", "light ir on", "video-type 0", "light red off",
                                       "light green off", "light case off"));
-    EXPECT_THAT(host.calls,
-                ElementsAre("layout", "arrived", "track off", "radio relative", "track on"));
+    EXPECT_THAT(host.calls, ElementsAre("layout", "arrived", "track off", "radio relative", "track on"));
     EXPECT_TRUE(host.trackChanges);
     EXPECT_EQ(connection->hardwareRevision, 8);
     EXPECT_EQ(connection->serialNumber, 99);

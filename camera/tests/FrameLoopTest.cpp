@@ -24,7 +24,10 @@ using ::testing::IsEmpty;
 class CountingWindow final : public platform::MessageTarget
 {
 public:
-    void PostMessage(std::uint32_t message, std::uintptr_t, std::intptr_t) override { messages.push_back(message); }
+    void PostMessage(std::uint32_t message, std::uintptr_t, std::intptr_t) override
+    {
+        messages.push_back(message);
+    }
     std::vector<std::uint32_t> messages;
 };
 

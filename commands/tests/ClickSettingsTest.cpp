@@ -1,5 +1,5 @@
-#include "CW2KHotKeyProcessor.h"
 #include "ClickSettings.h"
+#include "CW2KHotKeyProcessor.h"
 
 #include "platform/DesktopInput.h"
 #include "platform/OwnInputTag.h"
@@ -86,7 +86,10 @@ class HotKeyProcessorTest : public ::testing::Test
 {
 protected:
     HotKeyProcessorTest() { settings.SetDefaults(); }
-    void Press(int slot) { processor.ProcessKey(settings, platform::KeyPressEvent, settings.slots[slot].GetCode()); }
+    void Press(int slot)
+    {
+        processor.ProcessKey(settings, platform::KeyPressEvent, settings.slots[slot].GetCode());
+    }
     void Release(int slot)
     {
         processor.ProcessKey(settings, platform::KeyReleaseEvent, settings.slots[slot].GetCode());

@@ -102,10 +102,12 @@ TEST(KalmanStepTest, AgreesWithOpenCvsPredictAndCorrect)
         KalmanFilter::Predict(fast);
         reference.correct(measurement);
         KalmanFilter::Correct(fast, measurement);
-        for (const auto& [expected, actual] :
-             {std::pair{&reference.statePre, &fast.statePre}, {&reference.statePost, &fast.statePost},
-              {&reference.errorCovPost, &fast.errorCovPost}, {&reference.gain, &fast.gain}})
-            ASSERT_LE(cv::norm(*expected, *actual, cv::NORM_INF), 1e-3 * (1.0 + cv::norm(*expected, cv::NORM_INF)))
+        for (const auto& [expected, actual] : {std::pair{&reference.statePre, &fast.statePre},
+                                               {&reference.statePost, &fast.statePost},
+                                               {&reference.errorCovPost, &fast.errorCovPost},
+                                               {&reference.gain, &fast.gain}})
+            ASSERT_LE(cv::norm(*expected, *actual, cv::NORM_INF),
+                      1e-3 * (1.0 + cv::norm(*expected, cv::NORM_INF)))
                 << "step " << step;
     }
 }

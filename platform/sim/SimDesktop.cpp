@@ -7,8 +7,7 @@ namespace platform::sim {
 
 SimDesktop::SimDesktop(EventLog& log, int width, int height)
     : log(log), width(width), height(height), cursor{width / 2, height / 2}
-{
-}
+{}
 
 Point SimDesktop::Clamped(int x, int y) const
 {
@@ -29,7 +28,9 @@ void SimDesktop::MoveRelative(int dx, int dy, std::uint32_t)
 
 void SimDesktop::Button(MouseButton button, bool down, std::uint32_t)
 {
-    const char* name = button == MouseButton::Left ? "left" : button == MouseButton::Right ? "right" : "middle";
+    const char* name = button == MouseButton::Left    ? "left"
+                       : button == MouseButton::Right ? "right"
+                                                      : "middle";
     log.Event(std::string("button ") + name + (down ? " down" : " up"));
 }
 

@@ -18,7 +18,10 @@ public:
     std::int64_t NowMs() const { return nowMs; }
 
     TaskId ScheduleAt(std::int64_t atMs, std::function<void()> task);
-    TaskId ScheduleAfter(std::int64_t delayMs, std::function<void()> task) { return ScheduleAt(nowMs + delayMs, std::move(task)); }
+    TaskId ScheduleAfter(std::int64_t delayMs, std::function<void()> task)
+    {
+        return ScheduleAt(nowMs + delayMs, std::move(task));
+    }
     void Cancel(TaskId id);
     bool IsScheduled(TaskId id) const;
 

@@ -32,8 +32,8 @@ public:
 
     double ElapsedMs() const
     {
-        const std::int64_t end = stopped.load(std::memory_order_acquire) ? stop.load(std::memory_order_relaxed)
-                                                                          : clock->Counter();
+        const std::int64_t end =
+            stopped.load(std::memory_order_acquire) ? stop.load(std::memory_order_relaxed) : clock->Counter();
         return static_cast<double>(end - start.load(std::memory_order_acquire)) /
                static_cast<double>(clock->Frequency()) * 1000.0;
     }

@@ -2,7 +2,8 @@
 
 namespace Quillon {
 
-Frame::Frame(std::size_t maxObjects, std::size_t maxSegments) : maxObjects(maxObjects), maxSegments(maxSegments)
+Frame::Frame(std::size_t maxObjects, std::size_t maxSegments)
+    : maxObjects(maxObjects), maxSegments(maxSegments)
 {
     objects.reserve(maxObjects);
     segments.reserve(maxSegments);

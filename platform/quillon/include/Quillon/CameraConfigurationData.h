@@ -12,8 +12,7 @@ public:
     CameraConfigurationData(int hardwareRevision, int modelType, int modelVersion, std::uint32_t serialNumber)
         : hardwareRevision(hardwareRevision), modelType(modelType), modelVersion(modelVersion),
           serialNumber(serialNumber)
-    {
-    }
+    {}
     int GetHardwareRevision() const { return hardwareRevision; }
     int GetModelType() const { return modelType; }
     int GetModelVersion() const { return modelVersion; }

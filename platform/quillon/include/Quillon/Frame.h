@@ -12,8 +12,7 @@ class LineSegment
 public:
     LineSegment(int lineNumber, float startPixel, float stopPixel)
         : lineNumber(lineNumber), startPixel(startPixel), stopPixel(stopPixel)
-    {
-    }
+    {}
     int GetLineNumber() const { return lineNumber; }
     float GetStartPixel() const { return startPixel; }
     float GetStopPixel() const { return stopPixel; }
@@ -59,8 +58,7 @@ protected:
 };
 
 class CameraObject : public ObjectGeometry
-{
-};
+{};
 
 // One camera frame: a contiguous run of objects and the line segments they point to. Its storage is
 // reserved once, so filling a frame never allocates.

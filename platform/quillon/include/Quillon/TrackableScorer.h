@@ -18,7 +18,10 @@ public:
     void SetValues(int scoreName, double minValue, double maxValue, double bestValue);
 
     // Told of every written value set (the camera source may pass it on).
-    void SetListener(std::function<void(int, double, double, double)> onWrite) { listener = std::move(onWrite); }
+    void SetListener(std::function<void(int, double, double, double)> onWrite)
+    {
+        listener = std::move(onWrite);
+    }
 
 private:
     struct Score
