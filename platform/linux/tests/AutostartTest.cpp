@@ -1,0 +1,70 @@
+#include "XdgAutostartEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace platform::linux_desktop::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> ReadEntry(const fs::path& file)
+{
+    std::map<std::string, std::string> keys;
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "[Desktop Entry]");
+    while (std::getline(in, line))
+        if (const auto equals = line.find('='); equals != std::string::npos)
+            keys[line.substr(0, equals)] = line.substr(equals + 1);
+    return keys;
+}
+
+class AutostartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "autostart-test-XXXXXX").string();
+        config = mkdtemp(pattern.data());
+    }
+    void TearDown() override { fs::remove_all(config); }
+    fs::path config;
+};
+
+TEST_F(AutostartTest, OnRunsTheProgramAndOffKeepsTheEntryDisabled)
+{
+    XdgAutostartEntry entry(config, "/opt/my tessaly/bin/tessaly\"$x");
+    ASSERT_TRUE(entry.Write(true));
+    EXPECT_EQ(entry.File(), config / "autostart" / "quillon-tessaly.desktop");
+    auto on = ReadEntry(entry.File());
+    EXPECT_EQ(on["Type"], "Application");
+    EXPECT_EQ(on["Exec"], "\"/opt/my tessaly/bin/tessaly\\\"\\$x\"");
+    EXPECT_EQ(on["Hidden"], "false");
+    EXPECT_EQ(on["X-GNOME-Autostart-enabled"], "true");
+
+    ASSERT_TRUE(entry.Write(false));
+    auto off = ReadEntry(entry.File());
+    EXPECT_EQ(off["Exec"], "");
+    EXPECT_EQ(off["Hidden"], "true");
+    EXPECT_EQ(off["X-GNOME-Autostart-enabled"], "false");
+    EXPECT_EQ(std::distance(fs::directory_iterator(config / "autostart"), fs::directory_iterator{}), 1);
+
+    ASSERT_TRUE(entry.Write(true));
+    EXPECT_EQ(ReadEntry(entry.File())["Hidden"], "false");
+}
+
+TEST_F(AutostartTest, AnEntryThatCannotBeWrittenIsReported)
+{
+    std::ofstream(config / "autostart") << "a file where the folder belongs";
+    EXPECT_FALSE(XdgAutostartEntry(config, "/usr/bin/tessaly").Write(true));
+    EXPECT_FALSE(XdgAutostartEntry(fs::path{}, "/usr/bin/tessaly").Write(false));
+}
+
+} // namespace
+} // namespace platform::linux_desktop::test

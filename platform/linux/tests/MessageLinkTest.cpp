@@ -1,0 +1,247 @@
+#include "RuntimeFolder.h"
+#include "SocketMessageLink.h"
+#include "TestSupport.h"
+#include "platform/OwnInputTag.h"
+#include "platform/WindowMessages.h"
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+extern char** environ;
+
+namespace platform::linux_desktop::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary folder of the test's own, mode 0700.
+struct TemporaryFolder
+{
+    TemporaryFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "link-test-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TemporaryFolder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+// The link peer program, run as another process and driven line by line.
+class Peer
+{
+public:
+    explicit Peer(const fs::path& folder)
+    {
+        int in[2];
+        int out[2];
+        EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
+        EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        const std::string folderText = folder.string();
+        char* argv[] = {const_cast<char*>(LINK_PEER), const_cast<char*>(folderText.c_str()), nullptr};
+        EXPECT_EQ(posix_spawn(&pid, LINK_PEER, &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        toPeer = in[1];
+        fromPeer = out[0];
+    }
+    ~Peer()
+    {
+        close(toPeer);
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close(fromPeer);
+    }
+
+    void Send(const std::string& line)
+    {
+        const std::string text = line + '\n';
+        ASSERT_EQ(write(toPeer, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+
+    // The peer's next line; empty when it says nothing within three seconds.
+    std::string Line()
+    {
+        for (;;) {
+            if (const auto end = buffer.find('\n'); end != std::string::npos) {
+                std::string line = buffer.substr(0, end);
+                buffer.erase(0, end + 1);
+                return line;
+            }
+            pollfd wait{fromPeer, POLLIN, 0};
+            char chunk[256];
+            if (poll(&wait, 1, 3000) <= 0)
+                return {};
+            const ssize_t got = read(fromPeer, chunk, sizeof chunk);
+            if (got <= 0)
+                return {};
+            buffer.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
+
+    void Crash()
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+
+private:
+    pid_t pid = -1;
+    int toPeer = -1;
+    int fromPeer = -1;
+    std::string buffer;
+};
+
+TEST(MessageLink, TheOtherProgramIsFoundByItsMarkerOnlyWhileItsWindowIsShown)
+{
+    TemporaryFolder folder;
+    SocketMessageLink link(folder.path);
+    Peer tessaly(folder.path);
+    ASSERT_EQ(tessaly.Line(), "ready");
+
+    EXPECT_EQ(link.FindByUserData(OwnInputTag), nullptr) << "hidden in the tray";
+    tessaly.Send("show");
+    ASSERT_EQ(tessaly.Line(), "ok");
+    MessageTarget* found = link.FindByUserData(OwnInputTag);
+    ASSERT_NE(found, nullptr);
+    found->PostMessage(UM_DWELL_HELLO, 1, 0);
+    found->PostMessage(UM_DWELL_REPLY, 1, -7);
+    EXPECT_EQ(tessaly.Line(), "message 32769 1 0");
+    EXPECT_EQ(tessaly.Line(), "message 32772 1 -7");
+
+    tessaly.Send("hide");
+    ASSERT_EQ(tessaly.Line(), "ok");
+    EXPECT_EQ(link.FindByUserData(OwnInputTag), nullptr);
+    // Its own windows are never found: a program does not find itself.
+    PostedQueue own;
+    auto ownWindow = link.Publish("TessalyWindow", "Tessaly", OwnInputTag, own);
+    EXPECT_EQ(link.FindByUserData(OwnInputTag), nullptr);
+}
+
+TEST(MessageLink, OstrevoIsFoundByClassAndTitleAndItsMessagesArriveInOrder)
+{
+    TemporaryFolder folder;
+    SocketMessageLink link(folder.path);
+    Peer tessaly(folder.path);
+    ASSERT_EQ(tessaly.Line(), "ready");
+    tessaly.Send("post-ostrevo 32773 1");
+    EXPECT_EQ(tessaly.Line(), "none");
+
+    PostedQueue toolbar;
+    auto published = link.Publish("#32770", "Ostrevo", 0, toolbar);
+    ASSERT_NE(published, nullptr);
+    for (const char* line : {"post-ostrevo 32773 1", "post-ostrevo 32773 2", "post-ostrevo 32771 9"}) {
+        tessaly.Send(line);
+        EXPECT_EQ(tessaly.Line(), "posted");
+    }
+    EXPECT_EQ(toolbar.Next(), (Posted{UM_DWELL_COMMAND, 1, 0}));
+    EXPECT_EQ(toolbar.Next(), (Posted{UM_DWELL_COMMAND, 2, 0}));
+    EXPECT_EQ(toolbar.Next(), (Posted{UM_DWELL_QUERY, 9, 0}));
+
+    // Another title is not Ostrevo.
+    published->SetTitle("Ostrevo Options");
+    tessaly.Send("post-ostrevo 32773 1");
+    EXPECT_EQ(tessaly.Line(), "none");
+}
+
+TEST(MessageLink, ACrashedProgramLeavesNothingToFind)
+{
+    TemporaryFolder folder;
+    SocketMessageLink link(folder.path);
+    Peer tessaly(folder.path);
+    ASSERT_EQ(tessaly.Line(), "ready");
+    tessaly.Send("show");
+    ASSERT_EQ(tessaly.Line(), "ok");
+    MessageTarget* found = link.FindByUserData(OwnInputTag);
+    ASSERT_NE(found, nullptr);
+    tessaly.Crash();
+    // Posting to a window that has gone is silently dropped, as posting to a closed window fails.
+    found->PostMessage(UM_DWELL_HELLO, 1, 0);
+    EXPECT_EQ(link.FindByUserData(OwnInputTag), nullptr);
+    EXPECT_TRUE(fs::is_empty(folder.path)) << "the stale socket is removed";
+}
+
+TEST(MessageLink, AConnectionFromAnotherUserIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    TemporaryFolder folder;
+    SocketMessageLink link(folder.path);
+    PostedQueue window;
+    auto published = link.Publish("TessalyWindow", "Tessaly", OwnInputTag, window);
+    ASSERT_NE(published, nullptr);
+    // The folder already keeps others out; open it up so that only the credentials check stands.
+    fs::path socketPath;
+    for (const auto& entry : fs::directory_iterator(folder.path))
+        socketPath = entry.path();
+    ASSERT_EQ(chmod(folder.path.c_str(), 0711), 0);
+    ASSERT_EQ(chmod(socketPath.c_str(), 0666), 0);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Another user posts UM_DWELL_QUIT with the link's framing; 10 means it could not even connect.
+        if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)
+            _exit(11);
+        const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+        if (connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            _exit(10);
+        char frame[21] = {'P'};
+        const std::uint32_t message = UM_DWELL_QUIT;
+        std::memcpy(frame + 1, &message, 4);
+        [[maybe_unused]] const ssize_t sent = send(s, frame, sizeof frame, MSG_NOSIGNAL);
+        char answer = 0;
+        // The refused connection is closed at once: the read ends without an answer.
+        _exit(recv(s, &answer, 1, 0) <= 0 ? 0 : 12);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(window.Next(std::chrono::milliseconds(300)), std::nullopt);
+}
+
+TEST(RuntimeFolder, OnlyAPrivateFolderOfTheUserIsTrusted)
+{
+    TemporaryFolder base;
+    const auto made = PrivateFolderIn(base.path, "quillon");
+    ASSERT_TRUE(made.has_value());
+    struct stat info
+    {};
+    ASSERT_EQ(stat(made->c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(PrivateFolderIn(base.path, "quillon"), made) << "an existing private folder is used again";
+
+    fs::create_directory(base.path / "open");
+    chmod((base.path / "open").c_str(), 0755);
+    EXPECT_EQ(PrivateFolderIn(base.path, "open"), std::nullopt);
+    fs::create_directory_symlink(*made, base.path / "link");
+    EXPECT_EQ(PrivateFolderIn(base.path, "link"), std::nullopt);
+    std::ofstream(base.path / "file") << "x";
+    EXPECT_EQ(PrivateFolderIn(base.path, "file"), std::nullopt);
+}
+
+} // namespace
+} // namespace platform::linux_desktop::test
