@@ -1,0 +1,77 @@
+#include "AtomicFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tessaly {
+
+bool DiskWriter::Write(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool LimitedDiskWriter::Write(int fd, std::string_view bytes)
+{
+    if (!freeBytes)
+        return DiskWriter::Write(fd, bytes);
+    const std::size_t fits = std::min(bytes.size(), *freeBytes);
+    const bool stored = DiskWriter::Write(fd, bytes.substr(0, fits));
+    *freeBytes -= fits;
+    if (fits < bytes.size()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return stored;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, DiskWriter& disk)
+{
+    if (target.filename().empty())
+        return false;
+    // A hidden name that does not end in the target's extension, so no listing takes it for a profile.
+    const std::filesystem::path folder = target.parent_path();
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    const std::string temporary(name.data());
+
+    // The new file keeps the mode of the one it replaces; a new one gets the usual 0644.
+    struct stat old
+    {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    bool ok = ::fchmod(fd, mode) == 0;
+    ok = ok && disk.Write(fd, bytes);
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder; a failure here no longer loses either file.
+    const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
+}
+
+} // namespace tessaly

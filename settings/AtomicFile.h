@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace tessaly {
+
+// The one place where the bytes of a saved file reach the disk, so tests and the scenario harness can play
+// a full disk. Any thread may call; an instance is not shared between threads.
+class DiskWriter
+{
+public:
+    virtual ~DiskWriter() = default;
+    // Writes all of bytes to the open file descriptor; false on any failed or short write.
+    virtual bool Write(int fd, std::string_view bytes);
+};
+
+// A disk with room for only so many more bytes (none = unlimited): a write that does not fit stores what
+// fits and fails, as a full disk does.
+class LimitedDiskWriter final : public DiskWriter
+{
+public:
+    void SetFreeBytes(std::optional<std::size_t> bytes) { freeBytes = bytes; }
+    bool Write(int fd, std::string_view bytes) override;
+
+private:
+    std::optional<std::size_t> freeBytes;
+};
+
+// Replaces target with bytes: they go to a new temporary file in target's folder, which is flushed to the
+// disk and renamed over target only when every write succeeded. False, with target untouched and the
+// temporary file removed, when any step fails (the folder missing or not writable among them).
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, DiskWriter& disk);
+
+} // namespace tessaly

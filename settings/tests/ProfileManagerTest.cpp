@@ -1,0 +1,314 @@
+#include "ProfileManager.h"
+
+#include "AtomicFile.h"
+#include "ProfileFormat.h"
+#include "RunAtStartup.h"
+#include "SetupPageCore.h"
+#include "SimSettingsStore.h"
+#include "TestRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tessaly {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class RecordedAutostart final : public RunAtStartupEntry
+{
+public:
+    bool Write(bool on) override
+    {
+        writes.push_back(on);
+        return true;
+    }
+    std::vector<bool> writes;
+};
+
+// A program folder of its own, the main window's records and profile manager, and a Setup page on them.
+class ProfileManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tessaly-manage-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+    }
+    // A profile file with the defaults but this object size, naming itself.
+    void MakeProfile(const std::string& name, int objectSize)
+    {
+        test::OwnedRecords other;
+        other.tracking.ObjectSize = objectSize;
+        other.setup.profile = name;
+        DiskWriter plain;
+        ASSERT_TRUE(SaveProfile(name, other.records, plain));
+    }
+    std::unique_ptr<SetupPageCore> OpenSetupPage()
+    {
+        auto page = std::make_unique<SetupPageCore>(SetupPageCore::Services{
+            manager, store, autostart, {}, "tessaly", [this] { ++siblingRefreshes; }, {}});
+        page->OnInitDialog();
+        return page;
+    }
+
+    std::filesystem::path folder;
+    std::filesystem::path previous;
+    test::OwnedRecords owned;
+    test::RecordedMessages messages;
+    LimitedDiskWriter disk;
+    int applied = 0;
+    int siblingRefreshes = 0;
+    ProfileManager manager{{owned.records, messages, disk, [this] { ++applied; }}};
+    platform::sim::SimSettingsStore store{"sim-settings.ini"};
+    RecordedAutostart autostart;
+};
+
+TEST_F(ProfileManagerTest, AnEmptyProfileFolderGetsTheDefaultProfile)
+{
+    std::filesystem::create_directory("Profiles");
+    owned.setup.profile = "";
+    manager.FillProfileCombo();
+    EXPECT_EQ(manager.Combo().Names(), std::vector<std::string>{"Default"});
+    EXPECT_EQ(manager.Combo().Selected(), 0);
+    EXPECT_EQ(manager.CurrentName(), "Default");
+    test::OwnedRecords fresh;
+    EXPECT_EQ(ReadAll("Profiles/Default.xml"), ProfileText(fresh.records));
+}
+
+TEST_F(ProfileManagerTest, WithoutAProfileFolderNothingIsWrittenAndSavesReportFailure)
+{
+    manager.FillProfileCombo();
+    EXPECT_EQ(manager.Combo().Names(), std::vector<std::string>{"Default"});
+    EXPECT_FALSE(std::filesystem::exists("Profiles"));
+    EXPECT_TRUE(messages.shown.empty());
+
+    manager.SetModified(true);
+    manager.SaveIfDirty(true);
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{MsgSaveChanges, MsgCreateProfileFailed}));
+    EXPECT_EQ(messages.shown[1].arguments[0], "Profiles/Default.xml");
+    EXPECT_FALSE(OpenSetupPage()->SaveProfileAs("Default"));
+    EXPECT_EQ(messages.Ids().back(), MsgStoreProfileFailed);
+}
+
+TEST_F(ProfileManagerTest, TheInitFilesNameIsFoundByPrefixOrFallsBackToDefault)
+{
+    std::filesystem::create_directory("Profiles");
+    MakeProfile("Home", 40);
+    MakeProfile("Office", 50);
+    const std::pair<const char*, std::optional<int>> cases[] = {{"Work", std::nullopt}, {"Off", 1}};
+    for (const auto& [initName, selected] : cases) {
+        SCOPED_TRACE(initName);
+        ProfileManager fresh{{owned.records, messages, disk}};
+        messages.shown.clear();
+        owned.setup.profile = initName;
+        fresh.FillProfileCombo();
+        EXPECT_EQ(fresh.Combo().Names(), (std::vector<std::string>{"Home", "Office"}));
+        EXPECT_EQ(fresh.Combo().Selected(), selected);
+        EXPECT_EQ(fresh.CurrentName(), selected ? initName : "Default");
+        fresh.LoadStartupProfile(initName);
+        ASSERT_EQ(messages.Ids(), std::vector<int>{MsgOpenProfileFailed});
+        EXPECT_EQ(messages.shown[0].arguments[0], "Profiles/" + std::string(initName) + ".xml");
+        EXPECT_FALSE(std::filesystem::exists("Profiles/Default.xml"));
+    }
+    // The page matches exactly and selects nothing for "Off".
+    EXPECT_EQ(OpenSetupPage()->List().Selected(), std::nullopt);
+}
+
+TEST_F(ProfileManagerTest, SaveIfDirtyAsksWritesAndNeverBreaksTheOldFile)
+{
+    std::filesystem::create_directory("Profiles");
+    MakeProfile("Work", 40);
+    const std::string old = ReadAll("Profiles/Work.xml");
+    owned.setup.profile = "Work";
+    owned.tracking.ObjectSize = 77;
+
+    manager.SaveIfDirty(true);
+    EXPECT_TRUE(messages.shown.empty());
+
+    manager.SetModified(true);
+    messages.answers = {false};
+    manager.SaveIfDirty(true);
+    EXPECT_EQ(ReadAll("Profiles/Work.xml"), old);
+
+    disk.SetFreeBytes(100);
+    manager.SaveIfDirty(true);
+    manager.SaveIfDirty(false);
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{MsgSaveChanges, MsgSaveChanges, MsgCreateProfileFailed}));
+    EXPECT_EQ(ReadAll("Profiles/Work.xml"), old);
+
+    disk.SetFreeBytes(std::nullopt);
+    manager.SaveIfDirty(false);
+    EXPECT_EQ(ReadAll("Profiles/Work.xml"), ProfileText(owned.records));
+    EXPECT_TRUE(manager.IsModified());
+}
+
+TEST_F(ProfileManagerTest, SelectingFromTheComboLoadsAndTheFilesNameBecomesCurrent)
+{
+    std::filesystem::create_directory("Profiles");
+    MakeProfile("Home", 40);
+    // B's file names A.
+    test::OwnedRecords other;
+    other.setup.profile = "A";
+    std::ofstream("Profiles/B.xml", std::ios::binary) << ProfileText(other.records);
+    manager.FillProfileCombo();
+    manager.SetModified(true);
+
+    manager.Combo().Select(manager.Combo().FindExact("Home"));
+    manager.SelectProfileFromCombo();
+    EXPECT_EQ(owned.tracking.ObjectSize, 40);
+    EXPECT_EQ(manager.CurrentName(), "Home");
+    manager.Combo().Select(manager.Combo().FindExact("B"));
+    manager.SelectProfileFromCombo();
+    EXPECT_EQ(manager.CurrentName(), "A");
+    EXPECT_EQ(applied, 2);
+    EXPECT_TRUE(manager.IsModified());
+}
+
+TEST_F(ProfileManagerTest, SaveAsRefusesBadNamesBeforeTouchingAnyFile)
+{
+    std::filesystem::create_directory("Profiles");
+    auto page = OpenSetupPage();
+    owned.setup.profile = "Work";
+    for (const std::string name : {"", "..", "../Escape", "a/b", "R&D", "<x>", "q\"q"}) {
+        SCOPED_TRACE(name);
+        messages.shown.clear();
+        EXPECT_FALSE(page->SaveProfileAs(name));
+        EXPECT_EQ(messages.Ids(), std::vector<int>{MsgStoreProfileFailed});
+        EXPECT_EQ(manager.CurrentName(), "Work");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty("Profiles"));
+    EXPECT_FALSE(std::filesystem::exists("Escape.xml"));
+}
+
+TEST_F(ProfileManagerTest, NewSaveAndLoadOnTheSetupPage)
+{
+    std::filesystem::create_directory("Profiles");
+    manager.FillProfileCombo();
+    auto page = OpenSetupPage();
+    EXPECT_FALSE(page->IsDeleteEnabled());
+
+    owned.tracking.ObjectSize = 60;
+    manager.SetModified(true);
+    page->OnNew("Home");
+    page->OnNew("Home");
+    EXPECT_EQ(page->List().Names(), (std::vector<std::string>{"Default", "Home"}));
+    EXPECT_EQ(manager.Combo().Names(), (std::vector<std::string>{"Default", "Home"}));
+    EXPECT_EQ(manager.CurrentName(), "Home");
+    EXPECT_FALSE(manager.IsModified());
+    EXPECT_TRUE(page->IsDeleteEnabled());
+
+    page->OnSelectionChanged(page->List().FindExact("Default"));
+    page->OnLoad();
+    EXPECT_EQ(owned.tracking.ObjectSize, 100);
+    EXPECT_EQ(manager.CurrentName(), "Default");
+    EXPECT_EQ(page->CurrentProfileLabel(), "Default");
+    EXPECT_EQ(manager.Combo().SelectedText(), "Default");
+    EXPECT_EQ(siblingRefreshes, 2);
+    EXPECT_EQ(applied, 1);
+
+    // The saved profile is the one selected in the list.
+    page->OnSelectionChanged(page->List().FindExact("Home"));
+    page->OnSave();
+    EXPECT_EQ(manager.CurrentName(), "Home");
+    EXPECT_NE(ReadAll("Profiles/Home.xml").find("<ObjectSize>100<"), std::string::npos);
+}
+
+TEST_F(ProfileManagerTest, DeletingLoadsTheEntryAboveAndARefusedDeleteChangesNothing)
+{
+    std::filesystem::create_directory("Profiles");
+    MakeProfile("Alpha", 10);
+    MakeProfile("Beta", 20);
+    MakeProfile("Gamma", 30);
+    owned.setup.profile = "Gamma";
+    manager.FillProfileCombo();
+    auto page = OpenSetupPage();
+
+    page->OnSelectionChanged(page->List().FindExact("Beta"));
+    messages.answers = {false};
+    page->OnDelete();
+    EXPECT_TRUE(std::filesystem::exists("Profiles/Beta.xml"));
+
+    page->OnDelete();
+    EXPECT_FALSE(std::filesystem::exists("Profiles/Beta.xml"));
+    EXPECT_EQ(page->List().Names(), (std::vector<std::string>{"Alpha", "Gamma"}));
+    EXPECT_EQ(manager.Combo().Names(), (std::vector<std::string>{"Alpha", "Gamma"}));
+    EXPECT_EQ(manager.CurrentName(), "Alpha");
+    EXPECT_EQ(owned.tracking.ObjectSize, 10);
+
+    // The file went away behind the program's back: 2021, and the list stays.
+    std::filesystem::remove("Profiles/Gamma.xml");
+    page->OnSelectionChanged(page->List().FindExact("Gamma"));
+    page->OnDelete();
+    EXPECT_EQ(messages.Ids().back(), MsgRemoveProfileFailed);
+    EXPECT_EQ(page->List().Count(), 2);
+    EXPECT_EQ(manager.CurrentName(), "Alpha");
+}
+
+TEST_F(ProfileManagerTest, DefaultsResetTheRecordsButNotTheFileTheNameOrTheFlag)
+{
+    std::filesystem::create_directory("Profiles");
+    MakeProfile("Work", 40);
+    owned.setup.profile = "Work";
+    manager.FillProfileCombo();
+    manager.SelectProfileFromCombo();
+    owned.clicks.slots[10].SetCode(65);
+    owned.setup.runAtStartup = true;
+    auto page = OpenSetupPage();
+
+    messages.answers = {false};
+    page->OnDefaults();
+    EXPECT_EQ(owned.tracking.ObjectSize, 40);
+    page->OnDefaults();
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{MsgRestoreDefaults, MsgRestoreDefaults}));
+    EXPECT_EQ(messages.shown[0].arguments[0], "Work");
+    test::OwnedRecords fresh;
+    fresh.setup.profile = "Work";
+    EXPECT_EQ(ProfileText(owned.records), ProfileText(fresh.records));
+    EXPECT_EQ(siblingRefreshes, 2);
+    EXPECT_FALSE(manager.IsModified());
+    EXPECT_NE(ReadAll("Profiles/Work.xml").find("<ObjectSize>40<"), std::string::npos);
+
+    // The page's own refresh writes the autostart entry without counting as a change.
+    page->OnSiblingRefresh();
+    EXPECT_EQ(autostart.writes, std::vector<bool>{false});
+    EXPECT_FALSE(manager.IsModified());
+    page->OnRunAtStartup(true);
+    EXPECT_TRUE(manager.IsModified());
+}
+
+TEST_F(ProfileManagerTest, TurningNewsOffAskedNoKeepsTheBoxTicked)
+{
+    int timerChanges = 0;
+    SetupPageCore page(
+        SetupPageCore::Services{manager, store, autostart, {}, "tessaly", {}, [&](bool) { ++timerChanges; }});
+    page.OnInitDialog();
+    messages.answers = {false};
+    page.OnPeriodicNews(false);
+    EXPECT_TRUE(page.Boxes().periodicNews);
+    EXPECT_TRUE(owned.setup.periodicNews);
+    EXPECT_FALSE(manager.IsModified());
+    page.OnPeriodicNews(false);
+    EXPECT_FALSE(owned.setup.periodicNews);
+    EXPECT_TRUE(manager.IsModified());
+    EXPECT_EQ(timerChanges, 1);
+}
+
+} // namespace
+} // namespace tessaly

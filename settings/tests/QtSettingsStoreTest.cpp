@@ -1,0 +1,35 @@
+#include "QtSettingsStore.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace tessaly {
+namespace {
+
+TEST(QtSettingsStore, KeepsTypedValuesAndGivesDefaultsForMissingOrMistypedOnes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("Tessaly.ini");
+    {
+        QtSettingsStore store(file);
+        EXPECT_TRUE(store.SetString("Settings", "LanguageDll", "de.qm"));
+        EXPECT_TRUE(store.SetInt("News", "LastNewsVersion", 7));
+        EXPECT_FALSE(store.SetInt("News/Inner", "x", 1));
+    }
+    std::ofstream(file.toStdString(), std::ios::app) << "[News]\nxpos=left\nlist=a, b\n";
+
+    const QtSettingsStore store(file);
+    EXPECT_EQ(store.GetString("Settings", "LanguageDll", "tessaly"), "de.qm");
+    EXPECT_EQ(store.GetInt("News", "LastNewsVersion", 0), 7);
+    EXPECT_EQ(store.GetInt("News", "xpos", 30), 30);
+    EXPECT_EQ(store.GetInt("News", "ypos", 30), 30);
+    EXPECT_EQ(store.GetString("News", "list", "none"), "none");
+    EXPECT_EQ(store.GetString("Settings", "Missing", "tessaly"), "tessaly");
+}
+
+} // namespace
+} // namespace tessaly
