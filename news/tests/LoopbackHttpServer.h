@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -15,8 +16,8 @@
 namespace tessaly::test {
 
 // A one-connection-at-a-time HTTP server on 127.0.0.1 and an ephemeral port, for the news tests: it keeps
-// every request head it gets and answers each with the body set, or holds the connection open without a
-// word until it is stopped. Set it up on the test's thread; it serves on its own.
+// every request head it gets and answers each with the body set (or the page set for its path), or holds the
+// connection open without a word until it is stopped. Set it up on the test's thread; it serves on its own.
 class LoopbackHttpServer
 {
 public:
@@ -56,6 +57,12 @@ public:
         replyBody = std::move(body);
         stall = false;
     }
+    // Served for requests of exactly this path instead of the body.
+    void SetPage(const std::string& path, std::string page)
+    {
+        const std::lock_guard lock(mutex);
+        pages[path] = std::move(page);
+    }
     void SetStall()
     {
         const std::lock_guard lock(mutex);
@@ -94,9 +101,13 @@ private:
             wake.wait(lock, [this] { return stopping; });
             return;
         }
-        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
-                                  std::to_string(replyBody.size()) + "\r\nConnection: close\r\n\r\n" +
-                                  replyBody;
+        const std::size_t pathStart = head.find(' ') + 1;
+        const auto page = pages.find(head.substr(pathStart, head.find(' ', pathStart) - pathStart));
+        const bool isPage = page != pages.end();
+        const std::string& body = isPage ? page->second : replyBody;
+        const std::string reply =
+            std::string("HTTP/1.1 200 OK\r\nContent-Type: ") + (isPage ? "text/html" : "text/xml") +
+            "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
         lock.unlock();
         for (std::size_t sent = 0; sent < reply.size();) {
             const ssize_t put = send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
@@ -113,6 +124,7 @@ private:
     bool stopping = false;
     bool stall = false;
     std::string replyBody;
+    std::map<std::string, std::string> pages;
     std::vector<std::string> requests;
     std::thread server;
 };
