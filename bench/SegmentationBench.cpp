@@ -1,0 +1,139 @@
+#include "BenchSupport.h"
+#include "Segmenter.h"
+
+#include <benchmark/benchmark.h>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <random>
+
+namespace tessaly::bench {
+namespace {
+
+constexpr int FrameWidth = 640;
+constexpr int FrameHeight = 480;
+constexpr int Threshold = 130;
+
+// Grey webcam pictures of 640 x 480: a dim noisy background and N round bright dots (radius 4, bright at
+// the centre and fading out), in a few variants so that the dots move from picture to picture.
+class BlobPictures
+{
+public:
+    static constexpr int variants = 4;
+
+    explicit BlobPictures(int blobCount)
+    {
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> noise(0, 60);
+        std::uniform_int_distribution<int> x(8, FrameWidth - 9), y(8, FrameHeight - 9);
+        for (cv::Mat& picture : pictures) {
+            picture.create(FrameHeight, FrameWidth, CV_8UC1);
+            for (int r = 0; r < FrameHeight; ++r)
+                for (int c = 0; c < FrameWidth; ++c)
+                    picture.at<uchar>(r, c) = static_cast<uchar>(noise(random));
+            for (int i = 0; i < blobCount; ++i) {
+                const cv::Point centre(x(random), y(random));
+                for (int radius = 4; radius >= 1; --radius)
+                    cv::circle(picture, centre, radius, 255 - 25 * radius, cv::FILLED);
+            }
+        }
+    }
+
+    const cv::Mat& operator[](std::size_t i) const { return pictures[i % variants]; }
+
+private:
+    std::array<cv::Mat, variants> pictures;
+};
+
+// The three ways of finding the dots, each reusing its outputs from picture to picture.
+struct Finders
+{
+    void ThresholdOnly(const cv::Mat& grey)
+    {
+        cv::threshold(grey, binary, Threshold, 255, cv::THRESH_BINARY);
+    }
+    int ThresholdAndComponents(const cv::Mat& grey)
+    {
+        ThresholdOnly(grey);
+        return cv::connectedComponentsWithStats(binary, labels, stats, centroids, 8, CV_32S);
+    }
+    std::size_t Ours(const cv::Mat& grey)
+    {
+        segmenter.Segment(grey.data, grey.cols, grey.rows, grey.step[0], Threshold);
+        return segmenter.Objects().size();
+    }
+
+    cv::Mat binary, labels, stats, centroids;
+    platform::camera::Segmenter segmenter;
+};
+
+// Nanoseconds per picture of each finder, timed in turns within each round so that a change of clock speed
+// or a stray interruption moves all three alike; each ratio is the median over the rounds.
+struct Timings
+{
+    double thresholdNs, componentsNs, oursNs;
+    double oursVsThreshold, componentsVsOurs;
+};
+
+template <typename Find> double BatchNs(const BlobPictures& pictures, int count, Find find)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i)
+        find(pictures[i]);
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / count;
+}
+
+Timings Measure(const BlobPictures& pictures, Finders& finders)
+{
+    constexpr int rounds = 31;
+    auto threshold = [&](const cv::Mat& p) { finders.ThresholdOnly(p); };
+    auto components = [&](const cv::Mat& p) { benchmark::DoNotOptimize(finders.ThresholdAndComponents(p)); };
+    auto ours = [&](const cv::Mat& p) { benchmark::DoNotOptimize(finders.Ours(p)); };
+    std::array<double, rounds> t{}, c{}, o{}, oursVsThreshold{}, componentsVsOurs{};
+    for (int round = -1; round < rounds; ++round) {
+        const double tn = BatchNs(pictures, 40, threshold);
+        const double cn = BatchNs(pictures, 4, components);
+        const double on = BatchNs(pictures, 40, ours);
+        if (round < 0)
+            continue; // the warm-up round
+        t[round] = tn;
+        c[round] = cn;
+        o[round] = on;
+        oursVsThreshold[round] = on / tn;
+        componentsVsOurs[round] = cn / on;
+    }
+    auto median = [](std::array<double, rounds>& values) {
+        std::nth_element(values.begin(), values.begin() + rounds / 2, values.end());
+        return values[rounds / 2];
+    };
+    return {median(t), median(c), median(o), median(oursVsThreshold), median(componentsVsOurs)};
+}
+
+// Our segmentation of one picture with N dots. Its counters compare it with cv::threshold alone (the cost
+// of reading the picture once; goal: ours at most 1.5 times that) and with cv::threshold followed by
+// cv::connectedComponentsWithStats (goal: ours at least 3 times faster), timed the same way on the same
+// pictures.
+void BM_Segmentation(benchmark::State& state)
+{
+    const BlobPictures pictures(static_cast<int>(state.range(0)));
+    Finders finders;
+    const Timings timings = Measure(pictures, finders);
+
+    std::size_t picture = 0;
+    const AllocationMeter allocations;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(finders.Ours(pictures[picture++]));
+    allocations.Report(state);
+    state.SetItemsProcessed(state.iterations());
+    state.counters["ours_vs_threshold"] = timings.oursVsThreshold;
+    state.counters["components_vs_ours"] = timings.componentsVsOurs;
+    state.counters["threshold_us"] = timings.thresholdNs / 1000.0;
+    state.counters["components_us"] = timings.componentsNs / 1000.0;
+    state.counters["ours_us"] = timings.oursNs / 1000.0;
+}
+BENCHMARK(BM_Segmentation)->Arg(0)->Arg(1)->Arg(5)->Arg(50);
+
+} // namespace
+} // namespace tessaly::bench

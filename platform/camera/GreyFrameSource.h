@@ -1,0 +1,58 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace platform::camera {
+
+// Where the webcam source gets its grey pictures: a V4L2 device through OpenCV for users, scripted pictures
+// in tests. Open, Close and the queries come from the camera library's calls; Read from the source's own
+// capture thread, while Interrupt may come from any thread to end a waiting Read.
+class GreyFrameSource
+{
+public:
+    virtual ~GreyFrameSource() = default;
+
+    // A device is there to open.
+    virtual bool IsPresent() const = 0;
+    virtual bool Open() = 0;
+    virtual void Close() = 0;
+    // The next picture as 8-bit grey (CV_8UC1); false when the device is gone or the source interrupted.
+    virtual bool Read(cv::Mat& grey) = 0;
+    virtual void Interrupt() = 0;
+    // The device's serial number text, when it has one.
+    virtual std::optional<std::string> Serial() const = 0;
+};
+
+// The first V4L2 capture device (/dev/videoN) whose node captures pictures, or none.
+std::optional<std::string> FindCaptureDevice();
+
+// A V4L2 capture device through cv::VideoCapture at the highest frame rate it offers, in grey.
+class V4l2Capture final : public GreyFrameSource
+{
+public:
+    // devicePath empty: the first capture device found when opening.
+    explicit V4l2Capture(std::string devicePath = {}) : wantedPath(std::move(devicePath)) {}
+
+    bool IsPresent() const override;
+    bool Open() override;
+    void Close() override;
+    bool Read(cv::Mat& grey) override;
+    void Interrupt() override {}
+    std::optional<std::string> Serial() const override;
+
+private:
+    std::string DevicePath() const;
+
+    std::string wantedPath;
+    std::string openPath;
+    cv::VideoCapture capture;
+    cv::Mat raw;
+};
+
+} // namespace platform::camera

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Quillon/Frame.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform::camera {
+
+// One bright object of a grey picture: its geometry as the camera library reports it and where its line
+// segments lie in the segmenter's segment list.
+struct SegmentedObject
+{
+    Quillon::ObjectDescription description;
+    std::size_t firstSegment = 0;
+    std::size_t segmentCount = 0;
+};
+
+// Does in software what the infrared camera does in hardware: cuts the pixels brighter than a threshold into
+// runs per scan line and joins the runs into 8-connected objects with area, box and centre of mass (camera
+// pixels). Buffers are kept between pictures, so a picture of an unchanged size allocates nothing. One
+// thread at a time.
+class Segmenter
+{
+public:
+    // pixels: height rows of width 8-bit grey values, rows strideBytes apart. A pixel is bright when its
+    // value exceeds threshold. weighted: the centre of mass weighs each pixel by how far it exceeds the
+    // threshold (grayscale mode) instead of counting each bright pixel once.
+    void Segment(const std::uint8_t* pixels, int width, int height, std::size_t strideBytes, int threshold,
+                 bool weighted = false);
+
+    // Objects in the order of their first pixel in raster order.
+    std::span<const SegmentedObject> Objects() const { return objects; }
+    // An object's segments, by scan line and then along the line; stop pixels are inclusive.
+    std::span<const Quillon::LineSegment> SegmentsOf(const SegmentedObject& object) const
+    {
+        return std::span(segments).subspan(object.firstSegment, object.segmentCount);
+    }
+
+private:
+    struct Run
+    {
+        int line;
+        int start;
+        int stop;
+    };
+    // Grayscale mode: a run's weights above the threshold and their moment along the line.
+    struct RunWeight
+    {
+        std::int64_t weight;
+        std::int64_t weightX;
+    };
+    struct Sums
+    {
+        std::int64_t area;
+        std::int64_t sumX;
+        std::int64_t sumY;
+        std::int64_t weight;
+        std::int64_t weightX;
+        std::int64_t weightY;
+        int left;
+        int right;
+        int top;
+        int bottom;
+    };
+
+    std::uint32_t Root(std::uint32_t run);
+    void Join(std::uint32_t a, std::uint32_t b);
+
+    std::vector<Run> runs;
+    std::vector<RunWeight> weights;
+    std::vector<std::uint32_t> parent;
+    std::vector<std::uint32_t> objectOfRun;
+    std::vector<Sums> sums;
+    std::vector<std::uint32_t> firstOfObject;
+    std::vector<std::uint32_t> order;
+    std::vector<SegmentedObject> objects;
+    std::vector<Quillon::LineSegment> segments;
+};
+
+} // namespace platform::camera

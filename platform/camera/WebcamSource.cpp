@@ -1,0 +1,165 @@
+#include "WebcamSource.h"
+
+#include "Quillon/Settings.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+
+namespace platform::camera {
+
+int WebcamHardwareRevision(int captureWidth, int captureHeight)
+{
+    return captureWidth >= 1280 && captureHeight >= 960 ? 8 : 4;
+}
+
+int WebcamDefaultThreshold(int hardwareRevision)
+{
+    return hardwareRevision == 8 ? 120 : 130;
+}
+
+std::uint32_t WebcamSerialNumber(const std::optional<std::string>& serialText)
+{
+    if (!serialText)
+        return 0;
+    std::uint32_t hash = 2166136261u;
+    for (const char c : *serialText) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+WebcamSource::WebcamSource(std::unique_ptr<GreyFrameSource> pictures) : pictures(std::move(pictures)) {}
+
+WebcamSource::~WebcamSource()
+{
+    Close();
+}
+
+bool WebcamSource::Probe()
+{
+    if (!pictures->IsPresent())
+        return false;
+    serialNumber = WebcamSerialNumber(pictures->Serial());
+    return true;
+}
+
+bool WebcamSource::Open(Quillon::DoubleBuffer& queue)
+{
+    if (open)
+        return true;
+    if (!pictures->Open())
+        return false;
+    // The first picture tells the capture size, and so the revision, before anyone reads the identity.
+    cv::Mat first;
+    if (!pictures->Read(first) || first.empty()) {
+        pictures->Close();
+        return false;
+    }
+    hardwareRevision = WebcamHardwareRevision(first.cols, first.rows);
+    serialNumber = WebcamSerialNumber(pictures->Serial());
+    frames = &queue;
+    open = true;
+    Deliver(first);
+    capture = std::jthread([this](std::stop_token stop) { Capture(stop); });
+    return true;
+}
+
+void WebcamSource::Close()
+{
+    if (!open)
+        return;
+    capture.request_stop();
+    pictures->Interrupt();
+    if (capture.joinable())
+        capture.join();
+    pictures->Close();
+    frames = nullptr;
+    open = false;
+}
+
+Quillon::CameraConfigurationData WebcamSource::Identity() const
+{
+    return {hardwareRevision.load(), WebcamModelType, WebcamModelVersion, serialNumber};
+}
+
+void WebcamSource::SetLight(Quillon::Light light, bool on)
+{
+    switch (light) {
+    case Quillon::Light::Red:
+        red = on;
+        break;
+    case Quillon::Light::Green:
+        green = on;
+        break;
+    case Quillon::Light::Case:
+        caseLight = on;
+        break;
+    case Quillon::Light::Illumination:
+        illumination = on;
+        break;
+    }
+}
+
+WebcamLights WebcamSource::Lights() const
+{
+    return {red.load(), green.load(), caseLight.load(), illumination.load()};
+}
+
+bool WebcamSource::LatestPicture(cv::Mat& picture) const
+{
+    std::lock_guard lock(pictureMutex);
+    if (thresholded.empty())
+        return false;
+    thresholded.copyTo(picture);
+    return true;
+}
+
+void WebcamSource::Capture(std::stop_token stop)
+{
+    cv::Mat grey;
+    while (!stop.stop_requested()) {
+        if (!pictures->Read(grey) || grey.empty())
+            return; // the device is gone; the connection learns it from the next device notification
+        if (stop.stop_requested())
+            return;
+        Deliver(grey);
+    }
+}
+
+void WebcamSource::Deliver(const cv::Mat& grey)
+{
+    const int revision = hardwareRevision;
+    const cv::Size size(static_cast<int>(Quillon::Settings::GetMaxScanLineWidth(revision)),
+                        static_cast<int>(Quillon::Settings::GetMaxNumScanLines(revision)));
+    // Object coordinates live in the revision's picture size, so other capture sizes are scaled to it.
+    const cv::Mat* picture = &grey;
+    if (grey.size() != size) {
+        cv::resize(grey, sized, size, 0, 0, cv::INTER_AREA);
+        picture = &sized;
+    }
+    const int user = userThreshold;
+    const int threshold = user >= 0 ? user : WebcamDefaultThreshold(revision);
+    const bool weighted = grayscale;
+    segmenter.Segment(picture->data, picture->cols, picture->rows, picture->step[0], threshold, weighted);
+    if (weighted) {
+        std::lock_guard lock(pictureMutex);
+        cv::threshold(*picture, thresholded, threshold, 255, cv::THRESH_TOZERO);
+    }
+
+    const auto objects = segmenter.Objects();
+    if (objects.empty() && !wantEmptyFrames)
+        return;
+    Quillon::Frame* frame = frames->AcquireForFill();
+    if (frame == nullptr)
+        return;
+    const auto most = static_cast<std::size_t>(Quillon::Settings::GetMaxNumberOfObjects());
+    for (std::size_t i = 0; i < objects.size() && i < most; ++i) {
+        // A frame without room for this object's segments takes the smaller objects that follow.
+        frame->AddObject(objects[i].description, segmenter.SegmentsOf(objects[i]));
+    }
+    frames->Queue(frame);
+}
+
+} // namespace platform::camera
