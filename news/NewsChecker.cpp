@@ -5,6 +5,8 @@
 #include "platform/Timers.h"
 #include "platform/WindowMessages.h"
 
+#include <system_error>
+
 namespace tessaly {
 
 bool IsNewerNews(std::int32_t newsVersion, std::int32_t lastNewsVersion)
@@ -43,13 +45,19 @@ bool NewsChecker::StartCheck()
     // The previous check has ended by itself; joining it returns at once.
     if (thread.joinable())
         thread.join();
+    NewsCheck check(identity ? identity() : NewsIdentity{}, NewsServer::FromSettings(store),
+                    GetLastNewsVersion(store), mainWindow);
     running.store(true);
-    thread = std::thread(
-        [this, check = NewsCheck(identity ? identity() : NewsIdentity{}, NewsServer::FromSettings(store),
-                                 GetLastNewsVersion(store), mainWindow)]() mutable {
+    try {
+        thread = std::thread([this, check]() mutable {
             check.Run();
             running.store(false);
         });
+    } catch (const std::system_error&) {
+        // No thread to be had: this week's check is skipped, the next one may start.
+        running.store(false);
+        return false;
+    }
     return true;
 }
 
