@@ -9,8 +9,8 @@ namespace platform::demo {
 namespace {
 constexpr double CenterX = 320.0;
 constexpr double CenterY = 240.0;
-constexpr double AmplitudeX = 70.0;
-constexpr double AmplitudeY = 45.0;
+constexpr double AmplitudeX = 40.0;
+constexpr double AmplitudeY = 28.0;
 
 Quillon::ObjectDescription Dot(double x, double y, float size, float area)
 {
@@ -47,7 +47,7 @@ const std::vector<Quillon::ObjectDescription>& DemoScene::Next()
     const double x =
         CenterX + AmplitudeX * std::sin(2.0 * std::numbers::pi * progress / 7.0) + tremor(random);
     const double y =
-        CenterY + AmplitudeY * std::sin(2.0 * std::numbers::pi * progress / 4.3 + 1.0) + tremor(random);
+        CenterY + AmplitudeY * std::sin(2.0 * std::numbers::pi * progress / 4.3) + tremor(random);
     objects.clear();
     objects.push_back(Dot(x, y, 10.0f, 80.0f));
     objects.push_back(Dot(StillX, StillY, 8.0f, 50.0f));

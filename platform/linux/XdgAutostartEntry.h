@@ -6,7 +6,7 @@
 
 namespace platform::linux_desktop {
 
-// The run-at-startup entry as an XDG autostart file "autostart/quillon-tessaly.desktop" in the user's
+// The run-at-startup entry as an XDG autostart file "autostart/tessaly.desktop" in the user's
 // config folder ($XDG_CONFIG_HOME, else ~/.config). On it runs the program; off keeps the file with the
 // entry hidden and disabled, as the "Run" value keeps its name with empty data. Window thread.
 class XdgAutostartEntry final : public AutostartEntry
@@ -18,7 +18,7 @@ public:
 
     bool Write(bool on) override;
 
-    std::filesystem::path File() const { return configFolder / "autostart" / "quillon-tessaly.desktop"; }
+    std::filesystem::path File() const { return configFolder / "autostart" / "tessaly.desktop"; }
 
 private:
     std::filesystem::path configFolder;

@@ -41,7 +41,7 @@ TEST_F(AutostartTest, OnRunsTheProgramAndOffKeepsTheEntryDisabled)
 {
     XdgAutostartEntry entry(config, "/opt/my tessaly/bin/tessaly\"$x");
     ASSERT_TRUE(entry.Write(true));
-    EXPECT_EQ(entry.File(), config / "autostart" / "quillon-tessaly.desktop");
+    EXPECT_EQ(entry.File(), config / "autostart" / "tessaly.desktop");
     auto on = ReadEntry(entry.File());
     EXPECT_EQ(on["Type"], "Application");
     EXPECT_EQ(on["Exec"], "\"/opt/my tessaly/bin/tessaly\\\"\\$x\"");

@@ -45,7 +45,7 @@ TEST(DemoScene, TheHeadGlidesRestsAndTremblesInsideTheImageBesideAStillDot)
         previousY = head.y;
     }
     EXPECT_LT(largestStep, 3.0) << "smooth: no jumps between frames";
-    EXPECT_GT(maxX - minX, 100.0) << "the head sweeps a good part of the image";
+    EXPECT_GT(maxX - minX, 60.0) << "the head sweeps a good part of the image";
     EXPECT_GE(longestStillRun, 100) << "rests of a second or more";
 
     DemoScene again;

@@ -11,7 +11,8 @@ cleanup() {
 }
 trap cleanup EXIT
 exec {fd}>"$work/display"
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+# In a session of its own, so that Ctrl+C reaches the command and not the server under it.
+setsid Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 exec {fd}>&-
 for _ in $(seq 1 200); do

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "MainWindowShell.h"
+#include "platform/Accessibility.h"
+#include "platform/Clock.h"
+#include "platform/MessageTarget.h"
+#include "platform/SystemCursors.h"
+#include "platform/Timers.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace tessaly::headless {
+
+// The window thread of the headless runner: posted messages queue up from any thread and are handled,
+// with the window's timers, by Run on the thread that calls it. Timers and the shell: that thread only.
+class HeadlessLoop final : public platform::MessageTarget, public platform::Timers, public MainWindowShell
+{
+public:
+    using MessageHandler = std::function<void(std::uint32_t, std::uintptr_t, std::intptr_t)>;
+    using TimerHandler = std::function<void(int)>;
+
+    explicit HeadlessLoop(const platform::Clock& clock) : clock(clock) {}
+
+    void SetHandlers(MessageHandler onMessage, TimerHandler onTimer);
+
+    // Message target: any thread.
+    void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+    // Timers.
+    void SetTimer(int id, int intervalMs) override;
+    void KillTimer(int id) override;
+
+    // Shell: the title and message boxes go to standard output; every box takes its default button.
+    void SetTitle(const std::string& title) override;
+    MessageAnswer ShowMessageBox(int stringId, const std::string& text, MessageButtons buttons,
+                                 MessageIcon icon) override;
+    void EndWindow() override { ended = true; }
+    bool Ended() const { return ended; }
+
+    // Handles messages and timers until the window ends or runMs passes (negative: no limit); every
+    // tickMs, onTick runs (0: never).
+    void Run(int runMs, int tickMs, const std::function<void()>& onTick);
+    // Handles the messages waiting now (while the shutdown waits for the workers).
+    void DispatchPending();
+
+private:
+    struct Posted
+    {
+        std::uint32_t message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+    };
+    struct Timer
+    {
+        int intervalMs;
+        std::int64_t due;
+    };
+
+    std::int64_t NowMs() const { return clock.Counter() * 1000 / clock.Frequency(); }
+
+    const platform::Clock& clock;
+    MessageHandler onMessage;
+    TimerHandler onTimer;
+    std::mutex mutex;
+    std::condition_variable posted;
+    std::deque<Posted> queue;
+    std::map<int, Timer> timers;
+    std::string title;
+    bool ended = false;
+};
+
+// The scroll mode's pointer shapes are not shown without a window system cursor theme of ours.
+class PlainCursors final : public platform::SystemCursors
+{
+public:
+    void SetScrollCursor(int) override {}
+    void RestoreSystemCursors() override {}
+};
+
+// No accessibility tree: gravity finds no element and leaves the cursor alone.
+class NoAccessibility final : public platform::Accessibility
+{
+public:
+    std::optional<platform::AccessibleHit> ElementAt(platform::Point) override { return std::nullopt; }
+    std::optional<int> ChildRole(const platform::AccessibleHit&) override { return std::nullopt; }
+    std::optional<int> ElementRole(const platform::AccessibleHit&) override { return std::nullopt; }
+    platform::AccessibleName ParentName(const platform::AccessibleHit&, std::string&) override
+    {
+        return platform::AccessibleName::Failed;
+    }
+    platform::AccessibleName DesktopIconListName(std::string&) override
+    {
+        return platform::AccessibleName::Failed;
+    }
+};
+
+} // namespace tessaly::headless
