@@ -1,5 +1,6 @@
 #include "MainWindowCore.h"
 
+#include "CameraModelNames.h"
 #include "StringTable.h"
 
 #include "platform/MessageTarget.h"
@@ -208,8 +209,8 @@ void MainWindowCore::OnCameraArrived()
 
 void MainWindowCore::RefreshStatusCameraText()
 {
-    // The model-name table comes with the status bar; the serial follows it when there is one.
-    std::string text = "Unknown";
+    // The serial follows the model's name when there is one.
+    std::string text(CameraModelName(connection.modelType, connection.modelVersion));
     if (connection.serialNumber > 1)
         text += " : " + std::to_string(connection.serialNumber);
     services.shell.SetStatusCameraText(text);
@@ -227,7 +228,8 @@ void MainWindowCore::OnSwitchPoll(int state)
 
 void MainWindowCore::OnTrackedFrame(double x, double y)
 {
-    // The camera view is refreshed here, at most every 33 ms.
+    // The window throttles its camera view to one picture every 33 ms.
+    services.shell.RefreshCameraView(x, y);
     steps.RunFrame(x, y);
 }
 

@@ -44,6 +44,8 @@ public:
     virtual void RefreshMiniPanel() {}
     virtual void LayOutCameraView() {}
     virtual void SetStatusCameraText(const std::string&) {}
+    // Frame thread: a tracked frame's target at (x, y) camera pixels, for the camera view.
+    virtual void RefreshCameraView(double, double) {}
 };
 
 } // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <utility>
 
 namespace tessaly {
@@ -72,12 +73,41 @@ constexpr std::array texts{
 };
 
 static_assert(std::ranges::is_sorted(texts, {}, &Entry::id));
+
+// The chosen language's texts, set once at start-up before any window or thread exists, read-only after.
+std::map<int, std::string>& LanguageTexts()
+{
+    static std::map<int, std::string> language;
+    return language;
+}
 } // namespace
 
-std::string_view StringTable::Text(int id)
+std::string_view StringTable::BuiltInText(int id)
 {
     const auto found = std::ranges::lower_bound(texts, id, {}, &Entry::id);
     return found != texts.end() && found->id == id ? found->text : std::string_view{};
+}
+
+std::string_view StringTable::Text(int id)
+{
+    const std::map<int, std::string>& language = LanguageTexts();
+    if (const auto translated = language.find(id); translated != language.end())
+        return translated->second;
+    return BuiltInText(id);
+}
+
+std::vector<int> StringTable::Ids()
+{
+    std::vector<int> ids;
+    ids.reserve(texts.size());
+    for (const Entry& entry : texts)
+        ids.push_back(entry.id);
+    return ids;
+}
+
+void StringTable::InstallLanguage(std::map<int, std::string> translated)
+{
+    LanguageTexts() = std::move(translated);
 }
 
 std::string StringTable::Format(int id, std::initializer_list<std::string_view> arguments)

@@ -1,17 +1,26 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaly {
 
 // The program's texts by string id (captions, states and every message box), with "%s" filled in order.
-// Translations replace these texts later; an unknown id gives an empty text.
+// A language file chosen at start-up replaces texts by id; an unknown id gives an empty text.
 class StringTable
 {
 public:
     static std::string_view Text(int id);
+    // The program's own text, whatever language is installed.
+    static std::string_view BuiltInText(int id);
+    // Every id with a built-in text, in ascending order.
+    static std::vector<int> Ids();
+    // The chosen language's texts by id for the rest of the run. Only at start-up, before any window or
+    // thread exists: the texts are read without a lock afterwards.
+    static void InstallLanguage(std::map<int, std::string> translated);
     static std::string Format(int id, std::initializer_list<std::string_view> arguments = {});
 };
 
