@@ -1,0 +1,164 @@
+#include "CHyperLink.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+namespace tessaly {
+
+namespace {
+
+constexpr int ResultOk = 33;
+constexpr int ResultNoAssociation = 31;
+
+} // namespace
+
+CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setTextFormat(Qt::PlainText);
+}
+
+void CHyperLink::Prepare()
+{
+    if (address.isEmpty())
+        address = text();
+    if (text().isEmpty())
+        setText(address);
+    if (fitToText) {
+        QFont underlined = font();
+        underlined.setUnderline(true);
+        const QSize extent = QFontMetrics(underlined).size(Qt::TextSingleLine, text());
+        const QRect old = geometry();
+        QRect fitted(old.topLeft(), extent);
+        // Keep the edge or centre that the label's alignment keeps.
+        if (alignment() & Qt::AlignHCenter)
+            fitted.moveLeft(old.center().x() - extent.width() / 2);
+        else if (alignment() & Qt::AlignRight)
+            fitted.moveRight(old.right());
+        if (alignment() & Qt::AlignVCenter)
+            fitted.moveTop(old.center().y() - extent.height() / 2);
+        setGeometry(fitted);
+    }
+    SetUnderlineMode(underlineMode);
+    setToolTip(address);
+}
+
+void CHyperLink::MarkVisited(bool on)
+{
+    visited = on;
+    update();
+}
+
+void CHyperLink::SetUnderlineMode(int mode)
+{
+    underlineMode = mode;
+    ApplyFont();
+}
+
+void CHyperLink::ApplyFont()
+{
+    QFont current = font();
+    current.setUnderline(underlineMode == 1 || (underlineMode == -1 && hovering));
+    setFont(current);
+    update();
+}
+
+QColor CHyperLink::TextColour() const
+{
+    return QColor::fromRgb(hovering ? HoverColour : visited ? VisitedColour : UnvisitedColour);
+}
+
+int CHyperLink::OpenLink(const QString& address)
+{
+    // The desktop's handler takes the address as a URL; no command line is ever built from it.
+    return QDesktopServices::openUrl(QUrl(address)) ? ResultOk : ResultNoAssociation;
+}
+
+QString CHyperLink::ErrorText(int result)
+{
+    switch (result) {
+    case 0:
+        return QStringLiteral("The operating system is out\nof memory or resources.");
+    case 2:
+        return QStringLiteral("The specified file was not found.");
+    case 3:
+        return QStringLiteral("The specified path was not found.");
+    case 5:
+        return QStringLiteral("The operating system denied\naccess to the specified file.");
+    case 8:
+        return QStringLiteral("There was not enough memory to complete the operation.");
+    case 11:
+        return QStringLiteral("The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
+    case 26:
+        return QStringLiteral("A sharing violation occurred. ");
+    case 27:
+        return QStringLiteral("The filename association is\nincomplete or invalid.");
+    case 28:
+        return QStringLiteral("The DDE transaction could not\nbe completed because the request timed out.");
+    case 29:
+        return QStringLiteral("The DDE transaction failed.");
+    case 30:
+        return QStringLiteral(
+            "The DDE transaction could not\nbe completed because other DDE transactions\nwere "
+            "being processed.");
+    case 31:
+        return QStringLiteral("There is no application associated\nwith the given filename extension.");
+    case 32:
+        return QStringLiteral("The specified dynamic-link library was not found.");
+    default:
+        return QStringLiteral("Unknown Error (%1) occurred.").arg(result);
+    }
+}
+
+void CHyperLink::Follow()
+{
+    hovering = false;
+    ApplyFont();
+    const int result = opener ? opener(address) : OpenLink(address);
+    visited = result > 32;
+    if (visited) {
+        update();
+        return;
+    }
+    QApplication::beep();
+    const QString message = QStringLiteral("Unable to open hyperlink:\n\n") + ErrorText(result);
+    if (errorReporter)
+        errorReporter(message);
+    else
+        QMessageBox::warning(window(), window()->windowTitle(), message);
+}
+
+void CHyperLink::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(TextColour());
+    painter.drawText(rect(), static_cast<int>(alignment()), text());
+}
+
+void CHyperLink::enterEvent(QEnterEvent* event)
+{
+    hovering = true;
+    ApplyFont();
+    QLabel::enterEvent(event);
+}
+
+void CHyperLink::leaveEvent(QEvent* event)
+{
+    hovering = false;
+    ApplyFont();
+    QLabel::leaveEvent(event);
+}
+
+void CHyperLink::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Follow();
+    QLabel::mouseReleaseEvent(event);
+}
+
+} // namespace tessaly

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QTranslator;
+
+namespace tessaly {
+
+namespace standin {
+class NamedLock;
+}
+
+// Tessaly's application object: the instance guard, the check for Veltrane, the program folder as working
+// directory, the chosen language installed before any window, then the main window run until it ends.
+// The initial thread only.
+class CTessalyApp
+{
+public:
+    static constexpr const char* InstanceLockName = "AD7B7D4B-D9FE-417F-BE04-B2AF057275E3";
+    static constexpr const char* VeltraneLockName = "{4BC482E9-655D-4070-8EFE-1ECE585874AB}";
+
+    // The instance guard is taken here, before anything else of the program runs.
+    CTessalyApp();
+    ~CTessalyApp();
+
+    // The whole program; returns its exit status.
+    int InitInstance();
+
+    // The texts of a language file ("Language/" + name, a Qt translation file) by string id; empty when the
+    // file does not load.
+    static std::map<int, std::string> LoadLanguage(const QString& fileName, QTranslator& translator);
+
+private:
+    std::unique_ptr<standin::NamedLock> instanceGuard;
+    std::unique_ptr<QTranslator> translator;
+};
+
+} // namespace tessaly

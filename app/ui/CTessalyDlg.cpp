@@ -1,0 +1,477 @@
+#include "CTessalyDlg.h"
+
+#include "Artwork.h"
+#include "CAboutDlg.h"
+#include "CTessalyMiniDlg.h"
+#include "CTessalyPropertySheet.h"
+#include "DialogUnits.h"
+#include "StringTable.h"
+#include "WindowMessageEvent.h"
+
+#include "platform/OwnInputTag.h"
+#include "platform/WindowMessages.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+namespace tessaly {
+
+namespace {
+
+constexpr int StatusBarHeightPx = 30;
+
+QString Text(int id)
+{
+    return QString::fromUtf8(StringTable::Text(id));
+}
+
+MessageAnswer RunMessageBox(QWidget* parent, const QString& text, MessageButtons buttons, MessageIcon icon)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(Text(AFX_IDS_APP_TITLE));
+    box.setText(text);
+    switch (icon) {
+    case MessageIcon::None:
+        break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+    if (buttons == MessageButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return MessageAnswer::Ok;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(buttons == MessageButtons::YesNoDefaultNo ? QMessageBox::No : QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+template <class Widget> Widget* Control(QWidget* parent, int id, QRect dialogUnits)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QStringLiteral("control%1").arg(id));
+    widget->setGeometry(dialogUnits);
+    return widget;
+}
+
+} // namespace
+
+CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon::CameraDriver> camera,
+                         SetupOptions setup)
+    : setup(setup), timers([this](int id) {
+          if (core && !ended)
+              core->OnTimer(id);
+      }),
+      // While the shutdown waits for the workers, the window's own messages keep moving, so that a worker
+      // blocked on the window can finish.
+      workers([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }),
+      refreshStopwatch(desktop.clock)
+{
+    setWindowTitle(Text(AFX_IDS_APP_TITLE));
+    setWindowIcon(ApplicationIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    logoImage = LogoImage();
+    logoMask = LogoMask();
+    CreateControls();
+    miniPanel = std::make_unique<CTessalyMiniDlg>(*this, desktop.clock);
+    core = std::make_unique<MainWindowCore>(MainWindowServices{desktop.clock, desktop.desktop, *this, *this,
+                                                               workers, timers, desktop.cursors,
+                                                               desktop.accessibility, desktop.keyboardHook},
+                                            std::move(camera));
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { OnEndSession(); });
+}
+
+CTessalyDlg::~CTessalyDlg()
+{
+    if (initialized && !destroyed)
+        OnDestroy();
+}
+
+void CTessalyDlg::CreateControls()
+{
+    const QRect client = DialogRect(0, 0, 281, 106);
+    setFixedSize(client.width(), client.height() + StatusBarHeightPx);
+
+    auto* settings = Control<QGroupBox>(this, 1151, DialogRect(6, 6, 89, 69));
+    settings->setTitle(QStringLiteral("Settings"));
+    speedButton = Control<QPushButton>(this, IDC_SPEED, DialogRect(12, 18, 75, 14));
+    speedButton->setText(QStringLiteral("&Speed..."));
+    clickingButton = Control<QPushButton>(this, IDC_CLICKING, DialogRect(12, 36, 75, 14));
+    clickingButton->setText(QStringLiteral("&Clicking..."));
+    controlPanelButton = Control<QPushButton>(this, IDC_CONTROL_PANEL, DialogRect(12, 54, 75, 14));
+    controlPanelButton->setText(QStringLiteral("Control &Panel..."));
+    // Enter never presses a button here, as it never closes the window.
+    for (QPushButton* button : {speedButton, clickingButton, controlPanelButton})
+        button->setAutoDefault(false);
+    connect(speedButton, &QPushButton::clicked, this, [this] { OpenSettingsSheet(1); });
+    connect(clickingButton, &QPushButton::clicked, this, [this] { OpenSettingsSheet(2); });
+    connect(controlPanelButton, &QPushButton::clicked, this, [this] { OpenSettingsSheet(0); });
+
+    auto* positioning = Control<QGroupBox>(this, 1152, DialogRect(103, 7, 78, 38));
+    positioning->setTitle(QStringLiteral("Cursor Positioning"));
+    relativeButton = Control<QRadioButton>(this, IDC_RELATIVE, DialogRect(115, 18, 59, 10));
+    relativeButton->setText(QStringLiteral("&Relative"));
+    absoluteButton = Control<QRadioButton>(this, IDC_ABSOLUTE, DialogRect(115, 30, 59, 10));
+    absoluteButton->setText(QStringLiteral("&Absolute"));
+    auto* modes = new QButtonGroup(this);
+    modes->addButton(relativeButton);
+    modes->addButton(absoluteButton);
+    connect(relativeButton, &QRadioButton::clicked, this, [this] { core->SetMotionMode(true); });
+    connect(absoluteButton, &QRadioButton::clicked, this, [this] { core->SetMotionMode(false); });
+
+    auto* profileLabel = Control<QLabel>(this, 1154, DialogRect(103, 48, 71, 8));
+    profileLabel->setText(QStringLiteral("Pr&ofile:"));
+    profileCombo = Control<QComboBox>(this, IDC_PROFILE, DialogRect(102, 58, 78, 12));
+    profileLabel->setBuddy(profileCombo);
+
+    dwellCheck = Control<QCheckBox>(this, IDC_DWELL, DialogRect(122, 79, 58, 10));
+    dwellCheck->setText(QStringLiteral("&Dwell Clicking"));
+    dwellCheck->setEnabled(false);
+    connect(dwellCheck, &QCheckBox::clicked, this,
+            [this](bool on) { core->Clicks().showDwellClickingToolbar = on; });
+
+    auto* viewLabel = Control<QLabel>(this, 1153, DialogRect(195, 7, 79, 8));
+    viewLabel->setText(QStringLiteral("Camera View:"));
+    viewWidget = new CameraViewWidget(cameraView, this);
+    viewWidget->setObjectName(QStringLiteral("control%1").arg(IDC_CAMERA_VIEW));
+    viewWidget->setGeometry(DialogRect(195, 18, 70, 57));
+
+    statusBar = new QStatusBar(this);
+    statusBar->setSizeGripEnabled(false);
+    statusBar->setGeometry(0, client.height(), client.width(), StatusBarHeightPx);
+    for (QLabel*& part : statusParts) {
+        part = new QLabel(statusBar);
+        part->setFrameShape(QFrame::Panel);
+        part->setFrameShadow(QFrame::Sunken);
+        statusBar->addWidget(part, 1);
+    }
+}
+
+int CTessalyDlg::Run()
+{
+    OnInitDialog();
+    if (!ended) {
+        QEventLoop loop;
+        runLoop = &loop;
+        loop.exec();
+        runLoop = nullptr;
+    }
+    OnDestroy();
+    return 0;
+}
+
+void CTessalyDlg::OnInitDialog()
+{
+    initialized = true;
+    SetTrayIcon(windowIcon());
+    SetTrayTip(Text(AFX_IDS_APP_TITLE));
+    SetTrayMenu(0);
+    AddTrayIcon();
+
+    core->OnInitDialog();
+    if (ended)
+        return;
+
+    profileCombo->clear();
+    profileCombo->addItem(QString::fromStdString(core->ProfileName().empty()
+                                                     ? std::string(StringTable::Text(IDS_DEFAULT_PROFILE))
+                                                     : core->ProfileName()));
+    RefreshStatusTexts();
+    dwellCheck->setChecked(core->Clicks().showDwellClickingToolbar);
+    LayOutCameraView();
+    refreshStopwatch.Restart();
+
+    SetCloseToTray(setup.minimizeToTray);
+    miniPanel->SetCloseToTray(setup.minimizeToTray);
+    miniPanel->OnInitDialog();
+
+    if (setup.runMinimized) {
+        // To the tray: the window is never shown, as the close command would hide it at once.
+        if (!setup.minimizeToTray) {
+            ShowPanelInUse();
+            if (setup.showMini)
+                miniPanel->showMinimized();
+            else
+                showMinimized();
+        }
+    } else {
+        ShowPanelInUse();
+    }
+    core->RefreshTitle();
+    dwellCheck->setEnabled(true);
+}
+
+void CTessalyDlg::OnDestroy()
+{
+    if (destroyed)
+        return;
+    destroyed = true;
+    ended = true;
+    if (openSheet)
+        openSheet->reject();
+    // The init file is written, a running news check awaited and Ostrevo closed here.
+    core->OnDestroy();
+    miniPanel->ShowPanel(false);
+    mainShown = false;
+    QDialog::setVisible(false);
+    RemoveTrayIcon();
+}
+
+void CTessalyDlg::reject()
+{
+    if (ended)
+        return;
+    core->OnCancel();
+}
+
+void CTessalyDlg::EndWindow()
+{
+    ended = true;
+    if (openSheet)
+        openSheet->reject();
+    if (runLoop != nullptr)
+        runLoop->quit();
+}
+
+void CTessalyDlg::OnEndSession()
+{
+    // The session manager logs the user out: nothing is asked; the shutdown runs as the window ends.
+    // Saving a modified profile without asking comes here with the profiles.
+    RemoveTrayIcon();
+    EndWindow();
+}
+
+void CTessalyDlg::setVisible(bool visible)
+{
+    // While hidden on purpose, nothing else can show the window.
+    if (visible && !mainShown)
+        return;
+    QDialog::setVisible(visible);
+}
+
+void CTessalyDlg::ShowMainWindow(bool show)
+{
+    mainShown = show;
+    if (show) {
+        QDialog::setVisible(true);
+        if (isMinimized())
+            showNormal();
+        raise();
+    } else {
+        QDialog::setVisible(false);
+    }
+}
+
+bool CTessalyDlg::CarriesMarker() const
+{
+    return (mainShown && isVisible()) || miniPanel->CarriesMarker();
+}
+
+void CTessalyDlg::ShowPanelInUse()
+{
+    if (setup.showMini) {
+        miniPanel->ShowPanel(true);
+        ShowMainWindow(false);
+    } else {
+        ShowMainWindow(true);
+        miniPanel->ShowPanel(false);
+    }
+}
+
+void CTessalyDlg::BringForward()
+{
+    QWidget* shown = miniPanel->CarriesMarker() ? static_cast<QWidget*>(miniPanel.get())
+                                                : (mainShown && isVisible() ? this : nullptr);
+    if (shown == nullptr)
+        return;
+    if (shown->isMinimized())
+        shown->showNormal();
+    if (QWidget* popup = QApplication::activeModalWidget())
+        popup->raise();
+    shown->raise();
+    shown->activateWindow();
+}
+
+void CTessalyDlg::ApplyAllSettings()
+{
+    RefreshStatusTexts();
+    dwellCheck->setChecked(core->Clicks().showDwellClickingToolbar);
+    // Starting or stopping Ostrevo to match comes with the Ostrevo link.
+    core->Connection().SyncMotionModeLight();
+    SetCloseToTray(setup.minimizeToTray);
+    miniPanel->SetCloseToTray(setup.minimizeToTray);
+    ApplyScorerValues(core->Tracking(), core->Cameras().GetTrackables().GetScorer());
+    core->SetGravityEnabled(core->Behavior().useGravity.load());
+    ShowPanelInUse();
+}
+
+void CTessalyDlg::OpenSettingsSheet(int page)
+{
+    QWidget* owner = miniPanel->isVisible() ? static_cast<QWidget*>(miniPanel.get()) : this;
+    CTessalyPropertySheet sheet(owner);
+    openSheet = &sheet;
+    sheet.SetActivePage(page >= CTessalyPropertySheet::PageCount - 1 ? 0 : page);
+    sheet.exec();
+    openSheet = nullptr;
+    if (!ended)
+        ApplyAllSettings();
+}
+
+void CTessalyDlg::ShowAbout()
+{
+    QWidget* owner = miniPanel->isVisible() ? static_cast<QWidget*>(miniPanel.get()) : this;
+    CAboutDlg about(owner);
+    about.exec();
+}
+
+void CTessalyDlg::RefreshStatusTexts()
+{
+    const auto& slots = core->Clicks().slots;
+    const std::array<QString, 3> texts{
+        QStringLiteral("L Click: %1").arg(QString::fromStdString(slots[SlotLeftClick].GetText())),
+        QStringLiteral("Pause: %1").arg(QString::fromStdString(slots[SlotPause].GetText())),
+        QStringLiteral("Center: %1").arg(QString::fromStdString(slots[SlotCenter].GetText())),
+    };
+    for (std::size_t part = 0; part < texts.size(); ++part)
+        statusParts[part]->setText(texts[part]);
+    miniPanel->SetStatusTexts(texts);
+}
+
+QString CTessalyDlg::StatusText(int part) const
+{
+    return part >= 0 && part < 4 ? statusParts[part]->text() : QString();
+}
+
+void CTessalyDlg::SetTitle(const std::string& title)
+{
+    setWindowTitle(QString::fromStdString(title));
+}
+
+void CTessalyDlg::RefreshMiniPanel()
+{
+    miniPanel->UpdateTitle(core->Modes().paused.load(), core->Flags().tracking.load());
+}
+
+MessageAnswer CTessalyDlg::ShowMessageBox(int stringId, const std::string& text, MessageButtons buttons,
+                                          MessageIcon icon)
+{
+    const QString message = QString::fromStdString(text);
+    if (messageBoxHandler)
+        return messageBoxHandler(stringId, message, buttons, icon);
+    QWidget* owner = miniPanel && miniPanel->isVisible() ? static_cast<QWidget*>(miniPanel.get())
+                                                         : (isVisible() ? this : nullptr);
+    return RunMessageBox(owner, message, buttons, icon);
+}
+
+void CTessalyDlg::ShowMotionMode(bool relative)
+{
+    (relative ? relativeButton : absoluteButton)->setChecked(true);
+}
+
+void CTessalyDlg::LayOutCameraView()
+{
+    const int revision = core->Connection().hardwareRevision;
+    cameraView.SetHardwareRevision(revision);
+    cameraView.Layout(viewWidget->height());
+    cameraView.SetDotRadius(3);
+    miniPanel->LayOutCameraView(revision);
+    viewWidget->update();
+}
+
+void CTessalyDlg::SetStatusCameraText(const std::string& text)
+{
+    statusParts[3]->setText(QString::fromStdString(text));
+}
+
+void CTessalyDlg::RefreshCameraView(double x, double y)
+{
+    if (refreshStopwatch.ElapsedMs() < 33.0)
+        return;
+    // While the mini panel is the shown window it draws on its own throttle; this one is not restarted.
+    if (miniPanel->IsVisibleForFrames()) {
+        miniPanel->UpdateView(x, y);
+        return;
+    }
+    viewWidget->Present(cameraView.Render(x, y));
+    refreshStopwatch.Restart();
+}
+
+void CTessalyDlg::PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    QCoreApplication::postEvent(this, new WindowMessageEvent(message, wParam, lParam));
+}
+
+bool CTessalyDlg::event(QEvent* event)
+{
+    if (event->type() == WindowMessageEvent::EventType()) {
+        const auto& posted = static_cast<const WindowMessageEvent&>(*event);
+        if (posted.message == platform::UM_SHOW_PANEL)
+            ShowPanelInUse();
+        else if (core)
+            core->OnMessage(posted.message, posted.wParam, posted.lParam);
+        return true;
+    }
+    return CTrayDialog::event(event);
+}
+
+void CTessalyDlg::paintEvent(QPaintEvent* event)
+{
+    CTrayDialog::paintEvent(event);
+    QPainter painter(this);
+    DrawMasked(logoImage, logoMask, painter, DialogRect(7, 79, 91, 9).topLeft());
+}
+
+void CTessalyDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The window menu's "About" item, where the desktop gives no system menu to extend.
+    const QString about = Text(IDS_ABOUTBOX);
+    if (about.isEmpty())
+        return;
+    QMenu menu(this);
+    connect(menu.addAction(about), &QAction::triggered, this, [this] { ShowAbout(); });
+    menu.exec(event->globalPos());
+}
+
+void CTessalyDlg::OnTrayCommand(int command)
+{
+    switch (command) {
+    case ID_TRAY_RESTORE:
+        ShowPanelInUse();
+        break;
+    case ID_TRAY_ABOUT:
+        ShowAbout();
+        break;
+    case ID_APP_EXIT:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void CTessalyDlg::OnShowPanel()
+{
+    PostMessage(platform::UM_SHOW_PANEL, 0, 0);
+}
+
+} // namespace tessaly

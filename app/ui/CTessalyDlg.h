@@ -1,0 +1,169 @@
+#pragma once
+
+#include "CTrayDialog.h"
+#include "CameraView.h"
+#include "MainWindowCore.h"
+#include "MainWindowShell.h"
+#include "QtTimers.h"
+#include "WorkerThreads.h"
+
+#include "platform/MessageTarget.h"
+#include "platform/Stopwatch.h"
+
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QEventLoop;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+
+namespace tessaly {
+
+class CTessalyMiniDlg;
+class CTessalyPropertySheet;
+
+// What the desktop gives the main window for the whole run.
+struct DesktopServices
+{
+    const platform::Clock& clock;
+    platform::DesktopInput& desktop;
+    platform::SystemCursors& cursors;
+    platform::Accessibility& accessibility;
+    // None: no keyboard capture (no hot keys, no typing watch).
+    platform::KeyboardHook* keyboardHook = nullptr;
+};
+
+// The start-up and window options of the Setup section.
+struct SetupOptions
+{
+    bool runMinimized = false;
+    bool minimizeToTray = false;
+    bool showMini = false;
+    bool periodicNews = true;
+};
+
+// Control ids of the main window, which name its widgets ("control1036").
+enum MainWindowControl : int
+{
+    IDC_SPEED = 1036,
+    IDC_CLICKING = 1037,
+    IDC_CONTROL_PANEL = 1038,
+    IDC_RELATIVE = 1039,
+    IDC_DWELL = 1040,
+    IDC_PROFILE = 1041,
+    IDC_ABSOLUTE = 1042,
+    IDC_CAMERA_VIEW = 1077,
+    IDC_LOGO = 1144,
+};
+
+// Tessaly's main window: owns the main window's core (camera, workers, cursor engine, settings) and the
+// mini panel for the whole run, shows the tracking state in its title and status bar, and posts the
+// workers' messages to itself as queued events. Window thread, except PostMessage and RefreshCameraView.
+class CTessalyDlg final : public CTrayDialog, public MainWindowShell, public platform::MessageTarget
+{
+    Q_OBJECT
+public:
+    using MessageBoxHandler = std::function<MessageAnswer(int stringId, const QString& text,
+                                                          MessageButtons buttons, MessageIcon icon)>;
+
+    CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon::CameraDriver> camera,
+                SetupOptions setup = {});
+    ~CTessalyDlg() override;
+
+    // The whole run: the start order, the window's messages until it ends, then the shutdown.
+    int Run();
+    // The start order and the shutdown on their own (Run calls both).
+    void OnInitDialog();
+    void OnDestroy();
+    bool IsEnded() const { return ended; }
+
+    void ShowMainWindow(bool show);
+    void ShowPanelInUse();
+    void ApplyAllSettings();
+    void OpenSettingsSheet(int page);
+    void ShowAbout();
+    // The status bars' hot-key parts of both windows, from the hot-key table.
+    void RefreshStatusTexts();
+    // A second start asks for the shown window: the mini panel or this one, restored and in front.
+    void BringForward();
+    // Whether a window of this run is shown and carries the running-instance marker.
+    bool CarriesMarker() const;
+
+    MainWindowCore& Core() { return *core; }
+    CTessalyMiniDlg& MiniPanel() { return *miniPanel; }
+    SetupOptions& Setup() { return setup; }
+    CTessalyPropertySheet* OpenSheet() const { return openSheet; }
+    // Every message box goes through this; the default shows a QMessageBox.
+    void SetMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler = std::move(handler); }
+    QString StatusText(int part) const;
+    CameraViewWidget& CameraViewArea() { return *viewWidget; }
+    bool IsMainShown() const { return mainShown; }
+
+    // MainWindowShell.
+    void SetTitle(const std::string& title) override;
+    MessageAnswer ShowMessageBox(int stringId, const std::string& text, MessageButtons buttons,
+                                 MessageIcon icon) override;
+    void EndWindow() override;
+    void ShowMotionMode(bool relative) override;
+    void RefreshMiniPanel() override;
+    void LayOutCameraView() override;
+    void SetStatusCameraText(const std::string& text) override;
+    // Frame thread: the throttled camera view refresh of a tracked frame.
+    void RefreshCameraView(double x, double y) override;
+
+    // MessageTarget, any thread.
+    void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+    void setVisible(bool visible) override;
+
+protected:
+    // Enter never closes the window.
+    void accept() override {}
+    // Esc and the close box ask whether to quit.
+    void reject() override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void OnTrayCommand(int command) override;
+    void OnShowPanel() override;
+
+private:
+    void CreateControls();
+    void OnEndSession();
+
+    SetupOptions setup;
+    std::unique_ptr<Quillon::CameraDriver> pendingCamera;
+    QtTimers timers;
+    WorkerThreads workers;
+    CameraView cameraView;
+    platform::Stopwatch refreshStopwatch;
+    std::unique_ptr<CTessalyMiniDlg> miniPanel;
+    std::unique_ptr<MainWindowCore> core;
+    MessageBoxHandler messageBoxHandler;
+    CTessalyPropertySheet* openSheet = nullptr;
+    QEventLoop* runLoop = nullptr;
+    bool mainShown = false;
+    bool ended = false;
+    bool initialized = false;
+    bool destroyed = false;
+
+    QPushButton* speedButton = nullptr;
+    QPushButton* clickingButton = nullptr;
+    QPushButton* controlPanelButton = nullptr;
+    QRadioButton* relativeButton = nullptr;
+    QRadioButton* absoluteButton = nullptr;
+    QComboBox* profileCombo = nullptr;
+    QCheckBox* dwellCheck = nullptr;
+    CameraViewWidget* viewWidget = nullptr;
+    QStatusBar* statusBar = nullptr;
+    QLabel* statusParts[4] = {};
+    QImage logoImage;
+    QImage logoMask;
+};
+
+} // namespace tessaly

@@ -1,0 +1,432 @@
+#include "CAboutDlg.h"
+#include "CHyperLink.h"
+#include "CTessalyDlg.h"
+#include "CTessalyMiniDlg.h"
+#include "CTessalyPropertySheet.h"
+#include "CameraView.h"
+#include "StringTable.h"
+#include "standin/DemoCamera.h"
+#include "standin/NullServices.h"
+
+#include "EventLog.h"
+#include "SimCamera.h"
+#include "SimClock.h"
+#include "SimDesktop.h"
+#include "SteadyClock.h"
+
+#include "platform/WindowMessages.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <future>
+#include <sstream>
+
+using namespace tessaly;
+
+namespace {
+
+// A main window on the simulated clock, desktop and camera, with every message box recorded and answered.
+struct Harness
+{
+    explicit Harness(SetupOptions setup = {}, bool cameraAttached = true)
+    {
+        auto camera = std::make_unique<platform::sim::SimCamera>(log);
+        if (cameraAttached)
+            camera->Attach(Quillon::CameraConfigurationData{4, 2, 1, 1234});
+        window = std::make_unique<CTessalyDlg>(DesktopServices{clock, desktop, cursors, accessibility},
+                                               std::move(camera), setup);
+        window->SetMessageBoxHandler([this](int id, const QString& text, MessageButtons, MessageIcon) {
+            boxes.push_back(id);
+            texts.push_back(text);
+            return answer;
+        });
+    }
+    ~Harness()
+    {
+        window.reset();
+        log.Close();
+    }
+
+    platform::sim::SimScheduler scheduler;
+    platform::sim::SimClock clock{scheduler};
+    std::ostringstream events;
+    platform::sim::EventLog log{events, scheduler};
+    platform::sim::SimDesktop desktop{log, 1280, 1024};
+    standin::NullSystemCursors cursors;
+    standin::NullAccessibility accessibility;
+    std::vector<int> boxes;
+    std::vector<QString> texts;
+    MessageAnswer answer = MessageAnswer::No;
+    std::unique_ptr<CTessalyDlg> window;
+};
+
+// Desktop input whose first call from a worker thread waits until the window thread has handled a call of
+// its own, as a desktop round trip through the window would: it finishes only while the window dispatches.
+class WindowBoundDesktop final : public platform::DesktopInput
+{
+public:
+    std::promise<void> workerBlocked;
+    mutable std::atomic<bool> workerReleased{false};
+
+    platform::Point GetCursorPos() const override { return Touch(), platform::Point{640, 512}; }
+    void SetCursorPos(int, int) override { Touch(); }
+    void MoveRelative(int, int, std::uint32_t) override { Touch(); }
+    void Button(platform::MouseButton, bool, std::uint32_t) override { Touch(); }
+    void Wheel(int, std::uint32_t) override { Touch(); }
+    void Key(int, bool, std::uint32_t) override { Touch(); }
+    int ScreenWidth() const override { return 1280; }
+    int ScreenHeight() const override { return 1024; }
+    platform::Rect DesktopRect() const override { return {0, 0, 1280, 1024}; }
+
+private:
+    void Touch() const
+    {
+        if (QThread::currentThread() == qApp->thread() || blocked.exchange(true))
+            return;
+        const_cast<std::promise<void>&>(workerBlocked).set_value();
+        QMetaObject::invokeMethod(
+            qApp, [] {}, Qt::BlockingQueuedConnection);
+        workerReleased.store(true);
+    }
+    mutable std::atomic<bool> blocked{false};
+};
+
+QPushButton* Button(QWidget& window, int id)
+{
+    return window.findChild<QPushButton*>(QStringLiteral("control%1").arg(id));
+}
+
+QRgb PixelAt(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+} // namespace
+
+class TessalyWindowsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void enterIsIgnoredAndEscAsksToQuit();
+    void titleFollowsTheTrackingState_data();
+    void titleFollowsTheTrackingState();
+    void statusBarShowsTheKeysAfterAHotKeyChange();
+    void runMinimizedToTrayShowsNoWindow();
+    void miniPanelReplacesTheMainWindow();
+    void settingsSheetOpensAtTheButtonsPage_data();
+    void settingsSheetOpensAtTheButtonsPage();
+    void aboutBoxShowsTheVersion();
+    void linkColoursFollowHoverAndVisit();
+    void linkReportsTheErrorTextOfAFailedOpen_data();
+    void linkReportsTheErrorTextOfAFailedOpen();
+    void cameraViewFlipsXAndDrawsTheDot();
+    void cameraViewsAreThrottled();
+    void noCameraStillShowsTheWindowAndSaysSo();
+    void shutdownDispatchesWhileWaitingForTheWorkers();
+};
+
+void TessalyWindowsTest::enterIsIgnoredAndEscAsksToQuit()
+{
+    Harness harness;
+    CTessalyDlg& window = *harness.window;
+    window.OnInitDialog();
+    QVERIFY(window.isVisible());
+
+    QPushButton* speed = Button(window, IDC_SPEED);
+    speed->setFocus();
+    QTest::keyClick(speed, Qt::Key_Return);
+    QTest::keyClick(&window, Qt::Key_Enter);
+    QVERIFY(harness.boxes.empty());
+    QVERIFY(window.OpenSheet() == nullptr);
+    QVERIFY(window.isVisible() && !window.IsEnded());
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCOMPARE(harness.boxes, std::vector<int>{IDS_CONFIRM_QUIT});
+    QCOMPARE(harness.texts.back(), QStringLiteral("Are you sure you want to quit?"));
+    QVERIFY(!window.IsEnded());
+
+    harness.answer = MessageAnswer::Yes;
+    window.close();
+    QCOMPARE(harness.boxes.size(), std::size_t{2});
+    QVERIFY(window.IsEnded());
+    window.OnDestroy();
+    QVERIFY(!window.isVisible() && !window.IsTrayIconShown());
+}
+
+void TessalyWindowsTest::titleFollowsTheTrackingState_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("tracking");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("tracking") << false << true << "Tessaly - Tracking";
+    QTest::newRow("paused while tracking") << true << true << "Tessaly - Paused";
+    QTest::newRow("paused without target") << true << false << "Tessaly - Paused";
+    QTest::newRow("no target") << false << false << "Tessaly - No data";
+}
+
+void TessalyWindowsTest::titleFollowsTheTrackingState()
+{
+    QFETCH(bool, paused);
+    QFETCH(bool, tracking);
+    QFETCH(QString, title);
+    Harness harness;
+    CTessalyDlg& window = *harness.window;
+    window.OnInitDialog();
+    window.Core().Modes().paused.store(paused);
+    window.Core().Flags().tracking.store(tracking);
+    // The frame thread tells the window by a posted message, from another thread.
+    std::thread([&window] { window.PostMessage(platform::UM_STATUS_CHANGED, 0, 0); }).join();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tessaly - No data"));
+    QCoreApplication::sendPostedEvents(&window);
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.MiniPanel().windowTitle(), title);
+}
+
+void TessalyWindowsTest::statusBarShowsTheKeysAfterAHotKeyChange()
+{
+    Harness harness;
+    CTessalyDlg& window = *harness.window;
+    window.OnInitDialog();
+    auto& slots = window.Core().Clicks().slots;
+    slots[SlotLeftClick].SetCode(0x7B);            // F12
+    slots[SlotPause].SetCode((2u << 16) | 0x50u);  // Ctrl+P
+    slots[SlotCenter].SetCode((4u << 16) | 0x76u); // Shift+F7
+    window.ApplyAllSettings();
+    const QStringList expected{"L Click: F12", "Pause: Ctrl+P", "Center: Shift+F7"};
+    for (int part = 0; part < 3; ++part) {
+        QCOMPARE(window.StatusText(part), expected[part]);
+        QCOMPARE(window.MiniPanel().StatusText(part), expected[part]);
+    }
+    QCOMPARE(window.StatusText(3), QStringLiteral("Tessaly TQ2 : 1234"));
+}
+
+void TessalyWindowsTest::runMinimizedToTrayShowsNoWindow()
+{
+    Harness harness(SetupOptions{.runMinimized = true, .minimizeToTray = true});
+    CTessalyDlg& window = *harness.window;
+    window.OnInitDialog();
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.MiniPanel().isVisible());
+    // Hidden on purpose, no other path shows it, and a second start finds no marked window.
+    window.show();
+    window.MiniPanel().show();
+    QVERIFY(!window.isVisible() && !window.MiniPanel().isVisible());
+    QVERIFY(!window.CarriesMarker());
+    // The tray's restore brings the panel in use back.
+    window.PostMessage(platform::UM_SHOW_PANEL, 0, 0);
+    QCoreApplication::sendPostedEvents(&window);
+    QVERIFY(window.isVisible() && window.CarriesMarker());
+}
+
+void TessalyWindowsTest::miniPanelReplacesTheMainWindow()
+{
+    Harness harness(SetupOptions{.showMini = true});
+    CTessalyDlg& window = *harness.window;
+    window.OnInitDialog();
+    QVERIFY(window.MiniPanel().isVisible());
+    QVERIFY(!window.isVisible());
+    QVERIFY(window.CarriesMarker());
+
+    window.Setup().showMini = false;
+    window.ApplyAllSettings();
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.MiniPanel().isVisible());
+}
+
+void TessalyWindowsTest::settingsSheetOpensAtTheButtonsPage_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Speed") << int{IDC_SPEED} << 1 << "Movement";
+    QTest::newRow("Clicking") << int{IDC_CLICKING} << 2 << "Clicking";
+    QTest::newRow("Control Panel") << int{IDC_CONTROL_PANEL} << 0 << "Setup";
+}
+
+void TessalyWindowsTest::settingsSheetOpensAtTheButtonsPage()
+{
+    QFETCH(int, button);
+    QFETCH(int, page);
+    QFETCH(QString, title);
+    Harness harness;
+    CTessalyDlg& window = *harness.window;
+    window.OnInitDialog();
+    int openedAt = -1;
+    QString pageTitle, caption;
+    QStringList buttons;
+    QTimer::singleShot(0, &window, [&] {
+        CTessalyPropertySheet* sheet = window.OpenSheet();
+        if (sheet == nullptr)
+            return;
+        openedAt = sheet->GetActiveIndex();
+        pageTitle = sheet->PageTitle(openedAt);
+        caption = sheet->windowTitle();
+        for (const QPushButton* shown : sheet->findChildren<QPushButton*>())
+            buttons << shown->text();
+        sheet->CloseButton()->click();
+    });
+    Button(window, button)->click();
+    QCOMPARE(openedAt, page);
+    QCOMPARE(pageTitle, title);
+    QCOMPARE(caption, QStringLiteral("Tessaly Settings"));
+    QCOMPARE(buttons, QStringList{"&Close"});
+    QVERIFY(window.OpenSheet() == nullptr);
+}
+
+void TessalyWindowsTest::aboutBoxShowsTheVersion()
+{
+    CAboutDlg about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Tessaly"));
+    QCOMPARE(about.VersionLabel()->text(), QStringLiteral("Tessaly Version 3.3  Build 39"));
+    QCOMPARE(about.Link()->Address(), QString::fromLatin1(CAboutDlg::WebAddress));
+    QCOMPARE(about.Link()->toolTip(), about.Link()->Address());
+}
+
+void TessalyWindowsTest::linkColoursFollowHoverAndVisit()
+{
+    CAboutDlg about;
+    CHyperLink& link = *about.Link();
+    QString opened;
+    link.SetOpener([&opened](const QString& address) {
+        opened = address;
+        return 42;
+    });
+    QCOMPARE(link.TextColour().rgb() & 0xFFFFFF, CHyperLink::UnvisitedColour);
+    QVERIFY(!link.font().underline());
+    QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
+
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(&link, &enter);
+    QCOMPARE(link.TextColour().rgb() & 0xFFFFFF, CHyperLink::HoverColour);
+    QVERIFY(link.font().underline());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&link, &leave);
+    QCOMPARE(link.TextColour().rgb() & 0xFFFFFF, CHyperLink::UnvisitedColour);
+    QVERIFY(!link.font().underline());
+
+    QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(opened, QString::fromLatin1(CAboutDlg::WebAddress));
+    QVERIFY(link.IsVisited());
+    QCOMPARE(link.TextColour().rgb() & 0xFFFFFF, CHyperLink::VisitedColour);
+}
+
+void TessalyWindowsTest::linkReportsTheErrorTextOfAFailedOpen_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sharing violation") << 26 << "Unable to open hyperlink:\n\nA sharing violation occurred. ";
+    QTest::newRow("unlisted code") << 4 << "Unable to open hyperlink:\n\nUnknown Error (4) occurred.";
+    QTest::newRow("no association") << 31
+                                    << "Unable to open hyperlink:\n\nThere is no application "
+                                       "associated\nwith the given filename extension.";
+    QTest::newRow("32 is still a failure")
+        << 32 << "Unable to open hyperlink:\n\nThe specified dynamic-link library was not found.";
+}
+
+void TessalyWindowsTest::linkReportsTheErrorTextOfAFailedOpen()
+{
+    QFETCH(int, result);
+    QFETCH(QString, text);
+    CHyperLink link;
+    link.setText(QStringLiteral("https://tessaly.example.org/"));
+    link.Prepare();
+    QStringList reported;
+    link.SetOpener([result](const QString&) { return result; });
+    link.SetErrorReporter([&reported](const QString& message) { reported << message; });
+    link.Follow();
+    QCOMPARE(reported, QStringList{text});
+    QVERIFY(!link.IsVisited());
+}
+
+void TessalyWindowsTest::cameraViewFlipsXAndDrawsTheDot()
+{
+    CameraView view;
+    view.SetHardwareRevision(4);
+    view.Layout(80); // a 640 x 480 camera: 106 x 80 pixels
+    view.SetDotRadius(3);
+    QCOMPARE(view.Width(), 106);
+
+    const QImage empty = view.Render(-1, 10);
+    QCOMPARE(PixelAt(empty, 5, 5), CameraView::BackgroundColour);
+    QCOMPARE(PixelAt(empty, 53, 5), CameraView::CrossColour);
+    QCOMPARE(PixelAt(empty, 5, 40), CameraView::CrossColour);
+
+    // x = 0 lies at the right edge, x = W at the left edge; y is not flipped.
+    const QImage right = view.Render(0, 240);
+    QCOMPARE(PixelAt(right, 104, 40), CameraView::DotColour);
+    QCOMPARE(PixelAt(right, 5, 41), CameraView::BackgroundColour);
+    const QImage left = view.Render(640, 120);
+    QCOMPARE(PixelAt(left, 1, 20), CameraView::DotColour);
+    QCOMPARE(PixelAt(left, 104, 20), CameraView::BackgroundColour);
+    QCOMPARE(PixelAt(left, 1, 27), CameraView::BackgroundColour);
+}
+
+void TessalyWindowsTest::cameraViewsAreThrottled()
+{
+    Harness harness;
+    CTessalyDlg& window = *harness.window;
+    window.OnInitDialog();
+    CameraViewWidget& main = window.CameraViewArea();
+    harness.scheduler.Advance(33);
+    window.RefreshCameraView(100, 100);
+    harness.scheduler.Advance(20);
+    window.RefreshCameraView(100, 100);
+    QCOMPARE(main.PresentedPictures(), 1);
+    harness.scheduler.Advance(13);
+    window.RefreshCameraView(100, 100);
+    QCOMPARE(main.PresentedPictures(), 2);
+
+    // With the mini panel shown the frames go to its view, at most every 20 ms of its own watch.
+    window.Setup().showMini = true;
+    window.ShowPanelInUse();
+    CameraViewWidget& mini = window.MiniPanel().CameraViewArea();
+    harness.scheduler.Advance(40);
+    window.MiniPanel().UpdateView(10, 10);
+    harness.scheduler.Advance(10);
+    window.MiniPanel().UpdateView(10, 10);
+    QCOMPARE(mini.PresentedPictures(), 1);
+    harness.scheduler.Advance(10);
+    window.MiniPanel().UpdateView(10, 10);
+    QCOMPARE(mini.PresentedPictures(), 2);
+    harness.scheduler.Advance(40);
+    window.RefreshCameraView(100, 100);
+    QCOMPARE(mini.PresentedPictures(), 3);
+    QCOMPARE(main.PresentedPictures(), 2);
+}
+
+void TessalyWindowsTest::noCameraStillShowsTheWindowAndSaysSo()
+{
+    Harness harness({}, false);
+    CTessalyDlg& window = *harness.window;
+    window.OnInitDialog();
+    QCOMPARE(harness.boxes, std::vector<int>{IDS_NO_CAMERA});
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tessaly - No data"));
+    // The window paints the empty view and the logo without a camera.
+    const QImage painted = window.grab().toImage();
+    const QPoint view = window.CameraViewArea().geometry().topLeft();
+    QCOMPARE(PixelAt(painted, view.x() + 2, view.y() + 2), CameraView::BackgroundColour);
+}
+
+void TessalyWindowsTest::shutdownDispatchesWhileWaitingForTheWorkers()
+{
+    platform::linux_desktop::SteadyClock clock;
+    WindowBoundDesktop desktop;
+    standin::NullSystemCursors cursors;
+    standin::NullAccessibility accessibility;
+    CTessalyDlg window(DesktopServices{clock, desktop, cursors, accessibility},
+                       std::make_unique<standin::DemoCamera>());
+    window.SetMessageBoxHandler(
+        [](int, const QString&, MessageButtons, MessageIcon) { return MessageAnswer::Ok; });
+    std::future<void> blocked = desktop.workerBlocked.get_future();
+    window.OnInitDialog();
+    // The frame thread now waits on the window thread, which handles nothing until the shutdown dispatches.
+    QCOMPARE(blocked.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    window.OnDestroy();
+    QVERIFY(desktop.workerReleased.load());
+}
+
+QTEST_MAIN(TessalyWindowsTest)
+#include "TessalyWindowsTest.moc"
