@@ -1,0 +1,65 @@
+// The grammar compiler library of every engine folder: Tessaly's grammar format to a sphinx grammar file
+// with the annotations beside it.
+#include "BnfGrammar.h"
+#include "SmApi.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The last compile's message, per calling thread as errno is.
+thread_local std::string lastMessage;
+
+int Fail(std::string message)
+{
+    lastMessage = std::move(message);
+    return 1;
+}
+
+} // namespace
+
+extern "C" {
+
+int VtCompileGrammar(int argc, const SmArg* args)
+{
+    std::string bnfFile;
+    long flags = 0;
+    for (int i = 0; args != nullptr && i < argc; ++i) {
+        const std::string name = args[i].name ? args[i].name : "";
+        if (name == "bnfFile" && args[i].type == SM_ARG_TEXT && args[i].textValue)
+            bnfFile = args[i].textValue;
+        else if (name == "fsgFlags" && args[i].type == SM_ARG_INT)
+            flags = args[i].intValue;
+    }
+    if (bnfFile.empty())
+        return Fail("no bnfFile given");
+    std::ifstream in(bnfFile, std::ios::binary);
+    if (!in)
+        return Fail("cannot read " + bnfFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const tessaly::speech::CompileResult result = tessaly::speech::ExpandGrammar(text.str());
+    if (!result.ok)
+        return Fail(bnfFile + ": " + result.message);
+
+    const std::filesystem::path fsgFile = std::filesystem::path(bnfFile).replace_extension(".fsg");
+    std::error_code error;
+    if (std::filesystem::exists(fsgFile, error) && !(flags & VT_FSG_REPLACE))
+        return Fail(fsgFile.string() + " exists");
+    std::ofstream out(fsgFile, std::ios::binary | std::ios::trunc);
+    out << tessaly::speech::WriteFsg(result.phrases, (flags & VT_FSG_ANNOTATIONS) != 0);
+    out.close();
+    if (!out)
+        return Fail("cannot write " + fsgFile.string());
+    lastMessage = "compiled " + std::to_string(result.phrases.size()) + " phrases into " + fsgFile.string();
+    return 0;
+}
+
+const char* VtGetMessage(void)
+{
+    return lastMessage.c_str();
+}
+}

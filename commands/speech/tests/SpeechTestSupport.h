@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/SettingsStore.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace tessaly::speech::speechtest {
+
+// A settings store in memory.
+class MapSettings final : public platform::SettingsStore
+{
+public:
+    int GetInt(const std::string& section, const std::string& name, int defaultValue) const override
+    {
+        const auto found = values.find(section + "/" + name);
+        return found == values.end() ? defaultValue : std::stoi(found->second);
+    }
+    std::string GetString(const std::string& section, const std::string& name,
+                          const std::string& defaultValue) const override
+    {
+        const auto found = values.find(section + "/" + name);
+        return found == values.end() ? defaultValue : found->second;
+    }
+    bool SetInt(const std::string& section, const std::string& name, int value) override
+    {
+        return SetString(section, name, std::to_string(value));
+    }
+    bool SetString(const std::string& section, const std::string& name, const std::string& value) override
+    {
+        values[section + "/" + name] = value;
+        return true;
+    }
+
+private:
+    std::map<std::string, std::string> values;
+};
+
+// The engine library as the recognizer loaded it, for the test's own calls; never loads it itself.
+class LoadedLibrary
+{
+public:
+    explicit LoadedLibrary(const std::string& path) : handle(dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD)) {}
+    ~LoadedLibrary()
+    {
+        if (handle)
+            dlclose(handle);
+    }
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+    bool IsLoaded() const { return handle != nullptr; }
+    template <typename Function> Function* Get(const char* name) const
+    {
+        return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
+    }
+
+private:
+    void* handle;
+};
+
+inline bool IsLoaded(const std::string& path)
+{
+    return LoadedLibrary(path).IsLoaded();
+}
+
+// The threads of this process.
+inline std::size_t ThreadCount()
+{
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+// A fresh folder holding a copy of the grammar.
+inline std::filesystem::path MakeWorkFolder(const std::string& root, const std::string& name,
+                                            const std::string& grammarFile)
+{
+    const std::filesystem::path folder = std::filesystem::path(root) / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    if (!grammarFile.empty())
+        std::filesystem::copy_file(grammarFile, folder / "grammar.bnf");
+    return folder;
+}
+
+} // namespace tessaly::speech::speechtest
