@@ -13,8 +13,8 @@
 
 namespace tessaly {
 
-WorkerThreads::WorkerThreads(std::function<void()> dispatchMessages)
-    : dispatchMessages(std::move(dispatchMessages))
+WorkerThreads::WorkerThreads(std::function<void()> dispatchMessages, std::function<void()> raiseFramePriority)
+    : dispatchMessages(std::move(dispatchMessages)), raiseFramePriority(std::move(raiseFramePriority))
 {}
 
 WorkerThreads::~WorkerThreads()
@@ -42,6 +42,8 @@ void WorkerThreads::Start(const WorkerContext& context)
 
 void WorkerThreads::RunFrameThread(WorkerContext context)
 {
+    if (raiseFramePriority)
+        raiseFramePriority();
     {
         // The tracker lives on this thread's stack for the thread's whole life.
         FrameLoop loop(context.flags, context.cameras, context.window, context.consumer);

@@ -23,8 +23,10 @@ struct WorkerFlags;
 class WorkerThreads final : public Workers
 {
 public:
-    // dispatchMessages handles the window thread's waiting messages while the shutdown waits.
-    explicit WorkerThreads(std::function<void()> dispatchMessages = {});
+    // dispatchMessages handles the window thread's waiting messages while the shutdown waits;
+    // raiseFramePriority runs first thing on the frame thread (the platform raises its priority there).
+    explicit WorkerThreads(std::function<void()> dispatchMessages = {},
+                           std::function<void()> raiseFramePriority = {});
     ~WorkerThreads() override;
 
     void Start(const WorkerContext& context) override;
@@ -38,6 +40,7 @@ private:
     void Finished();
 
     std::function<void()> dispatchMessages;
+    std::function<void()> raiseFramePriority;
     WorkerFlags* runningFlags = nullptr;
     Quillon::DoubleBuffer* wakeFrames = nullptr;
     platform::WakeEvent watchdogWake;
