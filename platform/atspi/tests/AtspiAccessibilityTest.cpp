@@ -1,0 +1,174 @@
+#include "AtspiAccessibility.h"
+
+#include "CursorBehavior.h"
+#include "GravityEngine.h"
+#include "SimClock.h"
+#include "X11Desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <atspi/atspi-constants.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Role = platform::AccessibleRole;
+using platform::AccessibleBounds;
+using platform::Point;
+using platform::atspi::AtspiAccessibility;
+
+// What the test window wrote of itself: its widgets' screen rectangles and its process id.
+struct TestWindow
+{
+    static TestWindow Read()
+    {
+        TestWindow window;
+        const char* path = std::getenv("TESSALY_ATSPI_WINDOW_INFO");
+        std::ifstream in(path != nullptr ? path : "");
+        std::string name;
+        while (in >> name) {
+            if (name == "pid") {
+                in >> window.pid;
+                continue;
+            }
+            AccessibleBounds b;
+            in >> b.left >> b.top >> b.width >> b.height;
+            window.rects[name] = b;
+        }
+        return window;
+    }
+    bool Valid() const { return pid > 0 && rects.count("button") && rects.count("slider"); }
+    Point Centre(const std::string& name) const
+    {
+        const AccessibleBounds& b = rects.at(name);
+        return {b.left + b.width / 2, b.top + b.height / 2};
+    }
+
+    std::map<std::string, AccessibleBounds> rects;
+    pid_t pid = 0;
+};
+
+class AtspiAccessibilityTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!window.Valid())
+            GTEST_SKIP() << "needs the test window (ctest runs this under run-with-accessibility.sh)";
+        ASSERT_TRUE(accessibility.IsConnected());
+    }
+
+    TestWindow window = TestWindow::Read();
+    AtspiAccessibility accessibility;
+};
+
+TEST_F(AtspiAccessibilityTest, MapsTheRolesGravityKnows)
+{
+    const struct
+    {
+        int atspi;
+        int expected;
+    } cases[] = {
+        {ATSPI_ROLE_PUSH_BUTTON, Role::PushButton},
+        {ATSPI_ROLE_CHECK_BOX, Role::CheckButton},
+        {ATSPI_ROLE_RADIO_BUTTON, Role::RadioButton},
+        {ATSPI_ROLE_TOGGLE_BUTTON, Role::SplitButton},
+        {ATSPI_ROLE_PAGE_TAB, Role::PageTab},
+        {ATSPI_ROLE_MENU_ITEM, Role::MenuItem},
+        {ATSPI_ROLE_CHECK_MENU_ITEM, Role::MenuItem},
+        {ATSPI_ROLE_LIST_ITEM, Role::ListItem},
+        {ATSPI_ROLE_TREE_ITEM, Role::OutlineItem},
+        {ATSPI_ROLE_SCROLL_BAR, Role::ScrollBar},
+        {ATSPI_ROLE_SLIDER, Role::Slider},
+        {ATSPI_ROLE_LABEL, 1000 + ATSPI_ROLE_LABEL},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::atspi::RoleFor(c.atspi), c.expected) << "AT-SPI role " << c.atspi;
+}
+
+TEST_F(AtspiAccessibilityTest, FindsTheButtonAndTheSliderWithTheirExtents)
+{
+    const auto button = accessibility.ElementAt(window.Centre("button"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->childId, platform::AccessibleChildSelf);
+    EXPECT_EQ(accessibility.ChildRole(*button), Role::PushButton);
+    EXPECT_EQ(accessibility.ElementRole(*button), Role::PushButton);
+    EXPECT_EQ(button->bounds, window.rects["button"]);
+    std::string name;
+    EXPECT_NE(accessibility.ParentName(*button, name), platform::AccessibleName::Failed);
+
+    const auto slider = accessibility.ElementAt(window.Centre("slider"));
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(accessibility.ElementRole(*slider), Role::Slider) << "the slider is the container of its parts";
+    EXPECT_FALSE(accessibility.ChildRole(*button)) << "a hit is good until the next point query";
+
+    const auto outside = accessibility.ElementAt({1200, 1000});
+    EXPECT_FALSE(outside) << "no window there";
+    EXPECT_EQ(accessibility.DesktopIconListName(name), platform::AccessibleName::Failed)
+        << "no file manager's desktop here";
+}
+
+// Gravity on the real desktop: the cursor of the X server, the tree of the test window.
+TEST_F(AtspiAccessibilityTest, GravitySnapsTheCursorOntoTheButtonAndNotOntoTheSlider)
+{
+    platform::linux_desktop::X11Desktop desktop;
+    ASSERT_TRUE(desktop.IsOpen());
+    platform::sim::SimScheduler scheduler;
+    platform::sim::SimClock clock{scheduler};
+    tessaly::CursorBehavior behavior{clock};
+    behavior.useGravity = true;
+    tessaly::CursorEngine cursor{desktop};
+    cursor.SetMotionMode(0);
+    std::vector<unsigned> freezes;
+    tessaly::GravityEngine gravity{behavior.gravity, behavior.useGravity,
+                                   cursor,           desktop,
+                                   accessibility,    [&](unsigned ms) { freezes.push_back(ms); }};
+    auto frame = [&](Point p) {
+        desktop.SetCursorPos(p.x, p.y);
+        return gravity.ApplyGravity(p.x + 0.5, p.y + 0.5);
+    };
+
+    const AccessibleBounds& b = window.rects["button"];
+    const Point onButton{b.left + 10, b.top + 8};
+    EXPECT_FALSE(frame(onButton).placed) << "the button's stay starts";
+    scheduler.Advance(200);
+    const auto snap = frame(onButton);
+    ASSERT_TRUE(snap.placed);
+    // The centre of the widened rect (left - 1, top - 1, left + width + 2, top + height + 2).
+    const Point centre{(2 * b.left + b.width + 1) / 2, (2 * b.top + b.height + 1) / 2};
+    EXPECT_EQ(snap.point, centre);
+    EXPECT_EQ(desktop.GetCursorPos(), centre);
+    EXPECT_EQ(freezes.size(), 1u);
+
+    const Point onSlider = window.Centre("slider");
+    EXPECT_FALSE(frame(onSlider).placed) << "leaving the button releases the cursor";
+    EXPECT_FALSE(gravity.IsStuck());
+    scheduler.Advance(200);
+    EXPECT_FALSE(frame(onSlider).placed);
+    scheduler.Advance(1000);
+    EXPECT_FALSE(frame({onSlider.x + 1, onSlider.y}).placed);
+    EXPECT_EQ(desktop.GetCursorPos(), (Point{onSlider.x + 1, onSlider.y}));
+}
+
+// Last: the application is slow for a while after it was stopped.
+TEST_F(AtspiAccessibilityTest, AHungApplicationIsNoTargetAndCostsOnlyTheBudget)
+{
+    ASSERT_EQ(kill(window.pid, SIGSTOP), 0);
+    const auto start = std::chrono::steady_clock::now();
+    const auto hit = accessibility.ElementAt(window.Centre("button"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    kill(window.pid, SIGCONT);
+    EXPECT_FALSE(hit);
+    // The budget is 40 ms; the call that is under way when it runs out may take one more D-Bus time-out.
+    EXPECT_LT(took, std::chrono::milliseconds(500));
+    EXPECT_TRUE(accessibility.ElementAt(window.Centre("button"))) << "the application answers again";
+}
+
+} // namespace
