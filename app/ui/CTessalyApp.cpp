@@ -2,13 +2,18 @@
 
 #include "CTessalyDlg.h"
 #include "StringTable.h"
-#include "standin/DemoCamera.h"
-#include "standin/InstanceLink.h"
-#include "standin/NamedLock.h"
 #include "standin/NullServices.h"
-#include "standin/XTestDesktop.h"
 
+#include "CameraSourceChoice.h"
+#include "FileLocks.h"
+#include "OwnKeyLedger.h"
+#include "Priority.h"
+#include "SocketMessageLink.h"
 #include "SteadyClock.h"
+#include "X11Desktop.h"
+#include "XInputKeyboardHook.h"
+
+#include "platform/OwnInputTag.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +25,10 @@
 
 namespace tessaly {
 
-CTessalyApp::CTessalyApp() : instanceGuard(std::make_unique<standin::NamedLock>(InstanceLockName)) {}
+CTessalyApp::CTessalyApp()
+    : locks(std::make_unique<platform::linux_desktop::FileLocks>()),
+      instanceGuard(locks->Create(InstanceLockName))
+{}
 
 CTessalyApp::~CTessalyApp() = default;
 
@@ -41,17 +49,17 @@ std::map<int, std::string> CTessalyApp::LoadLanguage(const QString& fileName, QT
 
 int CTessalyApp::InitInstance()
 {
-    {
-        const standin::NamedLock veltrane(VeltraneLockName);
-        if (veltrane.AlreadyExisted()) {
-            QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
-                                 QString::fromUtf8(StringTable::Text(IDS_VELTRANE_RUNNING)));
-            return 1;
-        }
+    using namespace platform::linux_desktop;
+    if (locks->Create(VeltraneLockName)->AlreadyExisted()) {
+        QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
+                             QString::fromUtf8(StringTable::Text(IDS_VELTRANE_RUNNING)));
+        return 1;
     }
+    SocketMessageLink link;
     if (instanceGuard->AlreadyExisted()) {
-        // Another Tessaly runs: it brings its shown window forward, and this one ends either way.
-        standin::InstanceLink::AskFirstInstance();
+        // Another Tessaly runs: it brings its shown window forward, if it has one, and this one ends.
+        if (platform::MessageTarget* first = link.FindByUserData(platform::OwnInputTag))
+            first->PostMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
         return 0;
     }
 
@@ -64,23 +72,32 @@ int CTessalyApp::InitInstance()
         QSettings().value(QStringLiteral("Settings/LanguageDll"), QStringLiteral("tessaly.exe")).toString();
     translator = std::make_unique<QTranslator>();
     std::map<int, std::string> texts = LoadLanguage(language, *translator);
-    if (!texts.empty() || !translator->isEmpty()) {
+    if (!translator->isEmpty()) {
         QCoreApplication::installTranslator(translator.get());
         StringTable::InstallLanguage(std::move(texts));
     }
 
-    platform::linux_desktop::SteadyClock clock;
-    standin::XTestDesktop desktop;
+    // Before any worker starts, so that the workers inherit it; failing, Tessaly runs at normal priority.
+    RaiseProcessPriority();
+    SteadyClock clock;
+    OwnKeyLedger ledger(clock);
+    X11Desktop desktop(std::string{}, &ledger);
+    XInputKeyboardHook keyboardHook(clock, &ledger);
     standin::NullSystemCursors cursors;
     standin::NullAccessibility accessibility;
-    // No camera source for real cameras yet: the demo camera stands in, and the status bar says so.
-    auto camera = std::make_unique<standin::DemoCamera>();
-    std::fputs("tessaly: no camera attached; using the demo camera.\n", stderr);
+    const std::string source = platform::demo::CameraSourceName(nullptr);
+    if (platform::demo::IsDemoSource(source))
+        std::fputs("tessaly: running on the demo camera: a simulated head moves a dot.\n", stderr);
 
-    CTessalyDlg mainWindow(DesktopServices{clock, desktop, cursors, accessibility, nullptr},
-                           std::move(camera), SetupOptions{});
-    const standin::InstanceLink link([&mainWindow] { mainWindow.BringForward(); });
-    return mainWindow.Run();
+    CTessalyDlg mainWindow(DesktopServices{clock, desktop, cursors, accessibility,
+                                           keyboardHook.IsWatching() ? &keyboardHook : nullptr},
+                           platform::demo::MakeCameraSource(source, clock), SetupOptions{});
+    // Other programs find the shown window by its marker; the window keeps it current.
+    const auto published = link.Publish("#32770", "Tessaly", 0, mainWindow);
+    mainWindow.SetLinkWindow(published.get());
+    const int status = mainWindow.Run();
+    mainWindow.SetLinkWindow(nullptr);
+    return status;
 }
 
 } // namespace tessaly

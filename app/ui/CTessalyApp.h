@@ -9,11 +9,14 @@
 
 class QTranslator;
 
-namespace tessaly {
-
-namespace standin {
+namespace platform {
 class NamedLock;
 }
+namespace platform::linux_desktop {
+class FileLocks;
+}
+
+namespace tessaly {
 
 // Tessaly's application object: the instance guard, the check for Veltrane, the program folder as working
 // directory, the chosen language installed before any window, then the main window run until it ends.
@@ -36,7 +39,8 @@ public:
     static std::map<int, std::string> LoadLanguage(const QString& fileName, QTranslator& translator);
 
 private:
-    std::unique_ptr<standin::NamedLock> instanceGuard;
+    std::unique_ptr<platform::linux_desktop::FileLocks> locks;
+    std::unique_ptr<platform::NamedLock> instanceGuard;
     std::unique_ptr<QTranslator> translator;
 };
 

@@ -8,6 +8,7 @@
 #include "StringTable.h"
 #include "WindowMessageEvent.h"
 
+#include "platform/MessageLink.h"
 #include "platform/OwnInputTag.h"
 #include "platform/WindowMessages.h"
 
@@ -234,6 +235,7 @@ void CTessalyDlg::OnDestroy()
     miniPanel->ShowPanel(false);
     mainShown = false;
     QDialog::setVisible(false);
+    UpdateMarker();
     RemoveTrayIcon();
 }
 
@@ -280,11 +282,36 @@ void CTessalyDlg::ShowMainWindow(bool show)
     } else {
         QDialog::setVisible(false);
     }
+    UpdateMarker();
+}
+
+void CTessalyDlg::SetLinkWindow(platform::LinkWindow* window)
+{
+    linkWindow = window;
+    UpdateMarker();
+}
+
+void CTessalyDlg::UpdateMarker()
+{
+    if (linkWindow != nullptr)
+        linkWindow->SetUserData(CarriesMarker() ? platform::OwnInputTag : 0);
+}
+
+void CTessalyDlg::showEvent(QShowEvent* event)
+{
+    CTrayDialog::showEvent(event);
+    UpdateMarker();
+}
+
+void CTessalyDlg::hideEvent(QHideEvent* event)
+{
+    CTrayDialog::hideEvent(event);
+    UpdateMarker();
 }
 
 bool CTessalyDlg::CarriesMarker() const
 {
-    return (mainShown && isVisible()) || miniPanel->CarriesMarker();
+    return (mainShown && isVisible()) || (miniPanel && miniPanel->CarriesMarker());
 }
 
 void CTessalyDlg::ShowPanelInUse()
@@ -296,6 +323,7 @@ void CTessalyDlg::ShowPanelInUse()
         ShowMainWindow(true);
         miniPanel->ShowPanel(false);
     }
+    UpdateMarker();
 }
 
 void CTessalyDlg::BringForward()
@@ -427,6 +455,8 @@ bool CTessalyDlg::event(QEvent* event)
         const auto& posted = static_cast<const WindowMessageEvent&>(*event);
         if (posted.message == platform::UM_SHOW_PANEL)
             ShowPanelInUse();
+        else if (posted.message == WM_SYSCOMMAND && posted.wParam == SC_RESTORE)
+            BringForward();
         else if (core)
             core->OnMessage(posted.message, posted.wParam, posted.lParam);
         return true;

@@ -22,6 +22,10 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 
+namespace platform {
+class LinkWindow;
+}
+
 namespace tessaly {
 
 class CTessalyMiniDlg;
@@ -48,6 +52,10 @@ struct SetupOptions
 };
 
 // Control ids of the main window, which name its widgets ("control1036").
+// The window message a second start posts: the system command restore.
+inline constexpr std::uint32_t WM_SYSCOMMAND = 0x0112;
+inline constexpr std::uintptr_t SC_RESTORE = 0xF120;
+
 enum MainWindowControl : int
 {
     IDC_SPEED = 1036,
@@ -94,6 +102,10 @@ public:
     // Whether a window of this run is shown and carries the running-instance marker.
     bool CarriesMarker() const;
 
+    // The window as other programs find it; its marker follows CarriesMarker.
+    void SetLinkWindow(platform::LinkWindow* window);
+    void UpdateMarker();
+
     MainWindowCore& Core() { return *core; }
     CTessalyMiniDlg& MiniPanel() { return *miniPanel; }
     SetupOptions& Setup() { return setup; }
@@ -127,6 +139,8 @@ protected:
     // Esc and the close box ask whether to quit.
     void reject() override;
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void OnTrayCommand(int command) override;
@@ -147,6 +161,7 @@ private:
     MessageBoxHandler messageBoxHandler;
     CTessalyPropertySheet* openSheet = nullptr;
     QEventLoop* runLoop = nullptr;
+    platform::LinkWindow* linkWindow = nullptr;
     bool mainShown = false;
     bool ended = false;
     bool initialized = false;

@@ -98,12 +98,14 @@ void CTessalyMiniDlg::showEvent(QShowEvent* event)
 {
     visibleForFrames.store(true);
     CTrayDialog::showEvent(event);
+    mainWindow.UpdateMarker();
 }
 
 void CTessalyMiniDlg::hideEvent(QHideEvent* event)
 {
     visibleForFrames.store(false);
     CTrayDialog::hideEvent(event);
+    mainWindow.UpdateMarker();
 }
 
 void CTessalyMiniDlg::UpdateView(double x, double y)

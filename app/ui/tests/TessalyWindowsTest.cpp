@@ -5,9 +5,9 @@
 #include "CTessalyPropertySheet.h"
 #include "CameraView.h"
 #include "StringTable.h"
-#include "standin/DemoCamera.h"
 #include "standin/NullServices.h"
 
+#include "CameraSourceChoice.h"
 #include "EventLog.h"
 #include "SimCamera.h"
 #include "SimClock.h"
@@ -417,7 +417,7 @@ void TessalyWindowsTest::shutdownDispatchesWhileWaitingForTheWorkers()
     standin::NullSystemCursors cursors;
     standin::NullAccessibility accessibility;
     CTessalyDlg window(DesktopServices{clock, desktop, cursors, accessibility},
-                       std::make_unique<standin::DemoCamera>());
+                       platform::demo::MakeCameraSource("demo", clock));
     window.SetMessageBoxHandler(
         [](int, const QString&, MessageButtons, MessageIcon) { return MessageAnswer::Ok; });
     std::future<void> blocked = desktop.workerBlocked.get_future();
