@@ -47,7 +47,7 @@ struct EngineSettings
     std::string log = "/dev/null";
     // Below this the phrase is rejected: the per-frame difference of the acoustic log-likelihoods of the
     // grammar's and the phone loop's best paths, in the decoder's log units.
-    double rejectBelow = -24.0;
+    double rejectBelow = -26.0;
     // A phrase is rejected when the phone loop hears more than this many times its phones (plus 3).
     double phoneRatio = 2.0;
     // Frame energy (root mean square of samples) that counts as speech at least.
@@ -155,7 +155,8 @@ public:
         {
             std::lock_guard lock(mutex);
             stopping = false;
-            waitingForNextWord = false;
+            // Listening begins with the first SmRecognizeNextWord, once the grammar is enabled.
+            waitingForNextWord = true;
             drained = false;
         }
         capture = std::thread([this, source = std::move(source)]() mutable { Run(*source); });
@@ -258,8 +259,8 @@ private:
             }
         }
         cmd_ln_t* config =
-            cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", settings.hmm.c_str(), "-dict", dictPath, "-logfn",
-                        settings.log.c_str(), "-beam", settings.beam.c_str(), "-wbeam",
+            cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", settings.hmm.c_str(), "-dict", dictPath, "-cmn",
+                        "current", "-logfn", settings.log.c_str(), "-beam", settings.beam.c_str(), "-wbeam",
                         settings.wbeam.c_str(), "-pbeam", settings.pbeam.c_str(), nullptr);
         Decoder decoder(config ? ps_init(config) : nullptr);
         if (config)
@@ -271,10 +272,10 @@ private:
     ps_decoder_t* PhoneDecoder()
     {
         if (!phoneDecoder) {
-            cmd_ln_t* config =
-                cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", settings.hmm.c_str(), "-allphone",
-                            settings.phones.c_str(), "-allphone_ci", "yes", "-beam", "1e-20", "-pbeam",
-                            "1e-20", "-lw", "2.0", "-logfn", settings.log.c_str(), nullptr);
+            cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", settings.hmm.c_str(),
+                                           "-allphone", settings.phones.c_str(), "-allphone_ci", "yes",
+                                           "-beam", "1e-20", "-pbeam", "1e-20", "-lw", "2.0", "-cmn",
+                                           "current", "-logfn", settings.log.c_str(), nullptr);
             phoneDecoder.reset(config ? ps_init(config) : nullptr);
             if (config)
                 cmd_ln_free_r(config);

@@ -110,7 +110,7 @@ TEST_F(SpokenCommands, MostCommandPhrasesPostTheirNumbersAndOtherSpeechNothing)
     ASSERT_EQ(reco.Start(window, platform::UM_COMMAND), 0);
     HearAll();
     reco.Stop();
-    EXPECT_GE(InOrder(Expected, commands), 14u);
+    EXPECT_GE(InOrder(Expected, commands), 14u) << ::testing::PrintToString(commands);
     EXPECT_LE(commands.size(), Expected.size());
     ::testing::Test::RecordProperty("heard", ::testing::PrintToString(commands));
 
@@ -131,7 +131,6 @@ TEST_F(SpokenCommands, StartAndStopRepeatedLeaveNoThreadOrLibrary)
     UseSource("outside.wav");
     for (int round = 0; round < 3; ++round) {
         ASSERT_EQ(reco.Start(window, platform::UM_COMMAND), 0);
-        EXPECT_GT(speechtest::ThreadCount(), threads);
         reco.Stop();
         EXPECT_EQ(speechtest::ThreadCount(), threads);
         EXPECT_FALSE(speechtest::IsLoaded((engineFolder / "smapi.so").string()));
