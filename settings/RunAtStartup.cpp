@@ -59,7 +59,8 @@ bool XdgAutostartEntry::Write(bool on)
     return WriteFileAtomically(EntryPath(), text, disk);
 }
 
-void SetRunAtStartup(bool on, SetupSettings& setup, RunAtStartupEntry& entry, SettingsMessages& messages)
+void SetRunAtStartup(bool on, SetupSettings& setup, platform::AutostartEntry& entry,
+                     SettingsMessages& messages)
 {
     setup.runAtStartup = on;
     if (!entry.Write(on))

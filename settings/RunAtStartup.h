@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AutostartEntry.h"
+
 #include <filesystem>
 #include <string>
 
@@ -8,18 +10,9 @@ namespace tessaly {
 class SettingsMessages;
 struct SetupSettings;
 
-// The entry that starts the program when the user logs in. Window thread.
-class RunAtStartupEntry
-{
-public:
-    virtual ~RunAtStartupEntry() = default;
-    // On: the entry runs the program; off: the entry stays, disabled. False when it cannot be written.
-    virtual bool Write(bool on) = 0;
-};
-
 // The run-at-startup entry as an XDG autostart file, "autostart/tessaly.desktop" in the user's config
 // folder. The folder is made when missing; the file is replaced whole, never left half-written.
-class XdgAutostartEntry final : public RunAtStartupEntry
+class XdgAutostartEntry final : public platform::AutostartEntry
 {
 public:
     XdgAutostartEntry(std::filesystem::path executable,
@@ -40,6 +33,7 @@ private:
 
 // Stores the option in the setup record and writes the entry; "Registry Key Error" when it cannot be
 // written (the option stays as stored).
-void SetRunAtStartup(bool on, SetupSettings& setup, RunAtStartupEntry& entry, SettingsMessages& messages);
+void SetRunAtStartup(bool on, SetupSettings& setup, platform::AutostartEntry& entry,
+                     SettingsMessages& messages);
 
 } // namespace tessaly

@@ -3,6 +3,7 @@
 #include "LanguageList.h"
 #include "ProfileList.h"
 
+#include "platform/AutostartEntry.h"
 #include "platform/SettingsStore.h"
 
 #include <functional>
@@ -13,7 +14,6 @@
 namespace tessaly {
 
 class ProfileManager;
-class RunAtStartupEntry;
 
 // The Setup page's behaviour without its widgets: the profile list box and its buttons, the five option
 // boxes, the language box, the changes-count flag. The Qt page shows this state and forwards its controls'
@@ -25,7 +25,7 @@ public:
     {
         ProfileManager& profiles;
         platform::SettingsStore& store;
-        RunAtStartupEntry& autostart;
+        platform::AutostartEntry& autostart;
         LanguageNameReader readLanguageName = {};
         // The program's own file name, the built-in language's "file".
         std::string programFileName = "tessaly";

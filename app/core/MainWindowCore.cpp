@@ -1,6 +1,7 @@
 #include "MainWindowCore.h"
 
 #include "CameraModelNames.h"
+#include "ProfileFormat.h"
 #include "StringTable.h"
 
 #include "platform/MessageTarget.h"
@@ -9,20 +10,30 @@
 
 namespace tessaly {
 
-MainWindowCore::MainWindowCore(const MainWindowServices& services, std::unique_ptr<Quillon::CameraDriver> camera)
+MainWindowCore::MainWindowCore(const MainWindowServices& services,
+                               std::unique_ptr<Quillon::CameraDriver> camera)
     : services(services), cameras(CameraSegmentsPerFrame, std::move(camera)), cursor(services.desktop),
       behavior(services.clock), steps(cursor, modes, behavior, services.desktop, services.clock),
       connection(cameras, trackingSettings, services.clock, *this),
       gravity(behavior.gravity, behavior.useGravity, cursor, services.desktop, services.accessibility,
               [this](unsigned durationMs) { steps.Freeze(durationMs); }),
-      processor(HasClickProcessor(services.platformKind) ? std::make_unique<CW2KHotKeyProcessor>(services.desktop)
-                                                         : nullptr),
+      processor(HasClickProcessor(services.platformKind)
+                    ? std::make_unique<CW2KHotKeyProcessor>(services.desktop)
+                    : nullptr),
       behaviourModes(BehaviourModes::Services{
           cursor, modes, behavior, cameras, services.desktop, services.window, services.timers,
           [this](int event) { dispatcher.OnHotKey(event, clickSettings.slots[SlotLeftClick].GetCode()); },
           [this] { this->services.workers.WakeScroll(); }}),
-      dispatcher(CommandDispatcher::Services{clickSettings, processor.get(), behaviourModes, modes, behavior, steps,
-                                             services.desktop})
+      dispatcher(CommandDispatcher::Services{clickSettings, processor.get(), behaviourModes, modes, behavior,
+                                             steps, services.desktop}),
+      profiles(ProfileManager::Services{ProfileRecords{cursor, clickSettings, behavior, trackingSettings,
+                                                       setup, [this] { RegisterHotKeys(); },
+                                                       [this] { return dispatcher.Lock(); }},
+                                        *this,
+                                        services.disk != nullptr ? *services.disk : noDisk,
+                                        [this] { ApplyAllSettings(); },
+                                        {},
+                                        std::string(StringTable::Text(IDS_DEFAULT_PROFILE))})
 {
     steps.SetGravity(&gravity);
 }
@@ -34,19 +45,28 @@ MainWindowCore::~MainWindowCore()
 
 void MainWindowCore::OnInitDialog()
 {
-    // The init file names the current profile; the profile list and its loading come with the profiles.
+    // The init file names the current profile; it is loaded once the profile list is filled.
+    noDisk.SetFreeBytes(0);
+    const std::string startupProfile = services.disk != nullptr ? ReadInitFile() : std::string();
+    setup.profile = startupProfile;
     flags.running.store(true);
     connection.StartAtLaunch();
     cursor.Initialize(cameras);
-    // Keyboard capture comes first; then the hot-key table gets its defaults and is registered, and the
-    // init file's profile is loaded over them.
+    // The hot keys have their defaults before an empty profile folder gets the default profile.
+    clickSettings.SetDefaults();
+    if (services.disk != nullptr)
+        profiles.FillProfileCombo();
+    else
+        setup.profile = profiles.DefaultName();
+    // Keyboard capture comes first; then the default hot-key table is registered, and the init file's
+    // profile is loaded over it.
     if (services.keyboardHook != nullptr) {
         keyboard = MakeKeyboard(services.platformKind, *services.keyboardHook, services.keyboardDriver);
         if (keyboard)
             keyboard->Install(&services.window, platform::UM_HOTKEY);
     }
-    clickSettings.SetDefaults();
     RegisterHotKeys();
+    profiles.LoadStartupProfile(startupProfile);
     if (services.loadStartupProfile) {
         services.loadStartupProfile();
         RegisterHotKeys();
@@ -77,13 +97,16 @@ void MainWindowCore::OnCancel()
 {
     if (ShowMessage(IDS_CONFIRM_QUIT, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
         return;
-    // Saving a modified profile is asked here.
+    profiles.SaveIfDirty(true);
     services.shell.EndWindow();
 }
 
 void MainWindowCore::OnDestroy()
 {
-    // The init file is written, a running news check awaited and Ostrevo closed here.
+    // Written at every end, after any save of the profile; a failure is not reported.
+    if (services.disk != nullptr)
+        WriteInitFile(setup.profile, *services.disk);
+    // A running news check is awaited and Ostrevo closed here.
     StopWorkers();
     services.timers.KillTimer(BehaviourModes::ClickTimerId);
     // A user who cannot reach the mouse must not be left with a button held down.
@@ -108,7 +131,8 @@ void MainWindowCore::SetTypingDelay(int ms)
     if (ms == 0)
         keyboard->StopTypingWatch();
     else
-        keyboard->StartTypingWatch(platform::UM_TYPING_STARTED, platform::UM_TYPING_STOPPED, static_cast<std::uint32_t>(ms));
+        keyboard->StartTypingWatch(platform::UM_TYPING_STARTED, platform::UM_TYPING_STOPPED,
+                                   static_cast<std::uint32_t>(ms));
 }
 
 void MainWindowCore::OnTimer(int id)
@@ -156,7 +180,9 @@ void MainWindowCore::OnMessage(std::uint32_t message, std::uintptr_t wParam, std
 void MainWindowCore::RefreshTitle()
 {
     const std::string caption(StringTable::Text(AFX_IDS_APP_TITLE));
-    const int statusId = modes.paused.load() ? IDS_PAUSED : flags.tracking.load() ? IDS_TRACKING : IDS_NO_DATA;
+    const int statusId = modes.paused.load()     ? IDS_PAUSED
+                         : flags.tracking.load() ? IDS_TRACKING
+                                                 : IDS_NO_DATA;
     const std::string_view status = StringTable::Text(statusId);
     services.shell.SetTitle(status.empty() ? caption : caption + " - " + std::string(status));
     services.shell.RefreshMiniPanel();
@@ -180,7 +206,46 @@ void MainWindowCore::SetMotionMode(bool relative)
 void MainWindowCore::MarkModified()
 {
     if (trackChanges.load())
-        profileModified = true;
+        profiles.SetModified(true);
+}
+
+void MainWindowCore::ApplyAllSettings()
+{
+    const bool tracked = trackChanges.exchange(false);
+    RegisterHotKeys();
+    SetTypingDelay(behavior.keyboardOverrideDelay.load());
+    SetGravityEnabled(behavior.useGravity.load());
+    cursor.UpdateGains();
+    connection.SyncMotionModeLight();
+    ApplyScorerValues(trackingSettings, cameras.GetTrackables().GetScorer());
+    connection.ApplyThresholdAndEmptyFrames();
+    connection.ApplyIlluminationAndVideoType();
+    trackChanges.store(tracked);
+}
+
+static_assert(int{MsgSaveChanges} == int{IDS_SAVE_CHANGES} &&
+              int{MsgCreateProfileFailed} == int{IDS_CREATE_PROFILE_FAILED} &&
+              int{MsgRestoreDefaults} == int{IDS_RESTORE_DEFAULTS} &&
+              int{MsgDisableNews} == int{IDS_DISABLE_NEWS} &&
+              int{MsgLanguageChanged} == int{IDS_LANGUAGE_CHANGED} &&
+              int{MsgOpenProfileFailed} == int{IDS_OPEN_PROFILE_FAILED} &&
+              int{MsgStoreProfileFailed} == int{IDS_STORE_PROFILE_FAILED} &&
+              int{MsgDeleteProfile} == int{IDS_DELETE_PROFILE} &&
+              int{MsgRemoveProfileFailed} == int{IDS_REMOVE_PROFILE_FAILED} &&
+              int{MsgReadProfileFailed} == int{IDS_READ_PROFILE_FAILED} &&
+              int{MsgRegistryKeyError} == int{IDS_REGISTRY_KEY_ERROR});
+
+void MainWindowCore::Tell(int stringId, std::initializer_list<std::string_view> arguments)
+{
+    ShowMessage(stringId, MessageButtons::Ok,
+                stringId == MsgLanguageChanged ? MessageIcon::Information : MessageIcon::Exclamation,
+                arguments);
+}
+
+bool MainWindowCore::Ask(int stringId, std::initializer_list<std::string_view> arguments, bool defaultNo)
+{
+    return ShowMessage(stringId, defaultNo ? MessageButtons::YesNoDefaultNo : MessageButtons::YesNo,
+                       MessageIcon::Question, arguments) == MessageAnswer::Yes;
 }
 
 MessageAnswer MainWindowCore::ShowMessage(int stringId, MessageButtons buttons, MessageIcon icon,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "BehaviourModes.h"
 #include "CCursor.h"
 #include "CW2KHotKeyProcessor.h"
@@ -10,9 +11,12 @@
 #include "CursorSteps.h"
 #include "FrameLoop.h"
 #include "GravityEngine.h"
+#include "MainWindowShell.h"
 #include "MakeKeyboard.h"
 #include "ModeState.h"
-#include "MainWindowShell.h"
+#include "ProfileManager.h"
+#include "SettingsMessages.h"
+#include "SetupSettings.h"
 #include "TrackingSettings.h"
 #include "WorkerFlags.h"
 #include "Workers.h"
@@ -51,17 +55,20 @@ struct MainWindowServices
     platform::Accessibility& accessibility;
     // The keyboard-hook library; none means no keyboard capture (no hot keys, no typing watch).
     platform::KeyboardHook* keyboardHook;
-    // Loads the start-up profile over the defaults; none leaves the defaults.
+    // Runs after the init file's profile was loaded at start-up (the harness applies its own settings).
     std::function<void()> loadStartupProfile = {};
     // The platform kind decides which keyboard capture and click processor exist.
     int platformKind = LinuxPlatformKind;
     KeyboardDriver* keyboardDriver = nullptr;
+    // Where profiles and the init file are written (DiskWriter for the real disk). None leaves the profile
+    // folder and the init file alone: the core starts on the defaults, as its own tests want.
+    DiskWriter* disk = nullptr;
 };
 
 // The main window's core: it owns the running state, the camera, the cursor engine and the settings
 // records for the whole run, starts them in order, handles the window's messages and shuts them down.
 // Its handlers run on the window thread; the frame consumer's calls come from the frame thread.
-class MainWindowCore final : public FrameConsumer, private CameraConnectionHost
+class MainWindowCore final : public FrameConsumer, private CameraConnectionHost, private SettingsMessages
 {
 public:
     static constexpr int CameraSegmentsPerFrame = 1024;
@@ -113,8 +120,14 @@ public:
     CKeyboard* Keyboard() { return keyboard.get(); }
     CameraConnection& Connection() { return connection; }
     WorkerFlags& Flags() { return flags; }
-    bool IsProfileModified() const { return profileModified; }
-    const std::string& ProfileName() const { return profileName; }
+    bool IsProfileModified() const { return profiles.IsModified(); }
+    const std::string& ProfileName() const { return setup.profile; }
+    SetupSettings& Setup() { return setup; }
+    ProfileManager& Profiles() { return profiles; }
+    // Re-applies every settings record to the running parts (after a profile load or the settings sheet).
+    void ApplyAllSettings();
+    // A user's change of a setting marks the profile modified (not while the program applies settings).
+    void MarkModified();
 
 private:
     // Camera connection host.
@@ -128,8 +141,10 @@ private:
     void OnCameraArrived() override;
     bool SetTrackChanges(bool track) override { return trackChanges.exchange(track); }
 
-    void MarkModified();
     void RefreshStatusCameraText();
+    // Settings messages.
+    void Tell(int stringId, std::initializer_list<std::string_view> arguments) override;
+    bool Ask(int stringId, std::initializer_list<std::string_view> arguments, bool defaultNo) override;
 
     MainWindowServices services;
     Quillon::CameraSystem cameras;
@@ -139,6 +154,7 @@ private:
     CursorSteps steps;
     ClickSettings clickSettings;
     TrackingSettings trackingSettings;
+    SetupSettings setup;
     CameraConnection connection;
     GravityEngine gravity;
     std::unique_ptr<CKeyStrokeProcessor> processor;
@@ -147,9 +163,10 @@ private:
     CommandDispatcher dispatcher;
     WorkerFlags flags;
     std::atomic<bool> trackChanges{false};
-    bool profileModified = false;
     bool workersStarted = false;
-    std::string profileName;
+    // Refuses every write when the services give no disk.
+    LimitedDiskWriter noDisk;
+    ProfileManager profiles;
 };
 
 } // namespace tessaly

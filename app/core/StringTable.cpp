@@ -68,6 +68,7 @@ constexpr std::array texts{
           "Modifier keys should not be used with clicking hotkeys.  Modifiers may prevent operations such as "
           "shift-click and ctrl-click from working normally. \n\nDo you wish to use this hotkey combination "
           "anyway?"},
+    Entry{IDS_REGISTRY_KEY_ERROR, "Registry Key Error"},
     Entry{IDS_LANGUAGE_NAME, "English"},
     Entry{AFX_IDS_APP_TITLE, "Tessaly"},
 };

@@ -1,5 +1,9 @@
 #include "AtomicFile.h"
 
+#include "TestRecords.h"
+
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +23,7 @@ class AtomicFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() / "tessaly-atomic-file";
+        folder = test::ScratchFolder("tessaly-atomic-file");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -3,6 +3,8 @@
 #include "SimSettingsStore.h"
 #include "TestRecords.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +18,7 @@ class LanguageListTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() / "tessaly-languages";
+        folder = test::ScratchFolder("tessaly-languages");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

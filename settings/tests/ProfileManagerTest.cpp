@@ -21,7 +21,7 @@ std::string ReadAll(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class RecordedAutostart final : public RunAtStartupEntry
+class RecordedAutostart final : public platform::AutostartEntry
 {
 public:
     bool Write(bool on) override

@@ -3,6 +3,8 @@
 #include "SetupSettings.h"
 #include "TestRecords.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,7 +25,7 @@ class RunAtStartupTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        config = std::filesystem::temp_directory_path() / "tessaly-xdg-config";
+        config = test::ScratchFolder("tessaly-xdg-config");
         std::filesystem::remove_all(config);
         if (const char* old = std::getenv("XDG_CONFIG_HOME"))
             previous = old;

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace tessaly::sim {
@@ -106,8 +108,7 @@ int RotationFromText(const std::string& text)
 
 } // namespace
 
-TessalySim::TessalySim(std::ostream& out, HarnessOptions options)
-    : options(options), log(out, scheduler)
+TessalySim::TessalySim(std::ostream& out, HarnessOptions options) : options(options), log(out, scheduler)
 {
     window.SetHandler([this](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
         if (core && !ended)
@@ -165,9 +166,10 @@ void TessalySim::Run(const std::vector<std::string>& words)
         return;
     }
 
-    static const std::vector<std::string> known{"start", "frame", "switch", "mouse",  "set",
-                                                "unplug", "plug",  "suspend", "resume", "quit", "command",
-                                                "key",    "element", "desktop-icons"};
+    static const std::vector<std::string> known{"start",   "frame",      "switch",  "mouse",         "set",
+                                                "unplug",  "plug",       "suspend", "resume",        "quit",
+                                                "command", "key",        "element", "desktop-icons", "edit",
+                                                "profile", "print-file", "folder",  "disk"};
     if (std::find(known.begin(), known.end(), command) == known.end())
         throw ScenarioError("unknown command '" + command + "'");
     EnsureCore();
@@ -206,9 +208,30 @@ void TessalySim::Run(const std::vector<std::string>& words)
         DesktopIcons(words);
         return;
     }
+    if (command == "edit") {
+        Edit(words);
+        return;
+    }
+    if (command == "profile") {
+        Profile(words);
+        return;
+    }
+    if (command == "print-file") {
+        PrintFile(words);
+        return;
+    }
+    if (command == "folder") {
+        Folder(words);
+        return;
+    }
+    if (command == "disk") {
+        Disk(words);
+        return;
+    }
     if (command == "mouse") {
         ExpectCount(words, 3);
-        desktop->MoveByUser(static_cast<int>(Integer(words[1], "x")), static_cast<int>(Integer(words[2], "y")));
+        desktop->MoveByUser(static_cast<int>(Integer(words[1], "x")),
+                            static_cast<int>(Integer(words[2], "y")));
         return;
     }
     ExpectCount(words, 1);
@@ -256,10 +279,11 @@ void TessalySim::Configure(const std::vector<std::string>& words)
         cameraIdentity.reset();
     } else {
         ExpectCount(words, 5);
-        cameraIdentity = Quillon::CameraConfigurationData{
-            static_cast<int>(Integer(words[1], "revision")), static_cast<int>(Integer(words[2], "model type")),
-            static_cast<int>(Integer(words[3], "model version")),
-            static_cast<std::uint32_t>(Integer(words[4], "serial number"))};
+        cameraIdentity =
+            Quillon::CameraConfigurationData{static_cast<int>(Integer(words[1], "revision")),
+                                             static_cast<int>(Integer(words[2], "model type")),
+                                             static_cast<int>(Integer(words[3], "model version")),
+                                             static_cast<std::uint32_t>(Integer(words[4], "serial number"))};
     }
 }
 
@@ -275,17 +299,18 @@ void TessalySim::EnsureCore()
     if (cameraIdentity)
         simCamera->Attach(*cameraIdentity);
     camera = simCamera.get();
-    core = std::make_unique<MainWindowCore>(
-        MainWindowServices{clock, *desktop, window, *this, *workers, timers, cursors, accessibility, &keyboardHook,
-                           [this] {
-                               for (const auto& words : startupSettings)
-                                   Set(words);
-                           }},
-        std::move(simCamera));
+    core = std::make_unique<MainWindowCore>(MainWindowServices{clock, *desktop, window, *this, *workers,
+                                                               timers, cursors, accessibility, &keyboardHook,
+                                                               [this] {
+                                                                   for (const auto& words : startupSettings)
+                                                                       Set(words);
+                                                               },
+                                                               LinuxPlatformKind, nullptr, &disk},
+                                            std::move(simCamera));
+    store = std::make_unique<platform::sim::SimSettingsStore>();
     if (options.trace)
-        core->Steps().SetPositionTrace([this](double x, double y) {
-            log.Event("pos " + Number(x, "%.3f") + ' ' + Number(y, "%.3f"));
-        });
+        core->Steps().SetPositionTrace(
+            [this](double x, double y) { log.Event("pos " + Number(x, "%.3f") + ' ' + Number(y, "%.3f")); });
 }
 
 void TessalySim::Start()
@@ -461,7 +486,8 @@ void TessalySim::Element(const std::vector<std::string>& words)
         else if (key == "container")
             element.elementRole = static_cast<int>(Integer(value, "container role"));
         else if (key == "parent")
-            element.parentName = value == "none" ? std::optional<std::string>{} : std::optional<std::string>{value};
+            element.parentName =
+                value == "none" ? std::optional<std::string>{} : std::optional<std::string>{value};
         else if (key == "fails" && value == "point")
             element.pointFails = true;
         else if (key == "fails" && value == "location")
@@ -487,6 +513,17 @@ void TessalySim::DesktopIcons(const std::vector<std::string>& words)
         accessibility.SetDesktopIconList(std::nullopt);
     else
         accessibility.SetDesktopIconList(words[1]);
+}
+
+void TessalySim::Edit(const std::vector<std::string>& words)
+{
+    // A user's change through a page: as set, and the profile is marked modified.
+    if (!started)
+        throw ScenarioError("'edit' must come after start");
+    std::vector<std::string> asSet = words;
+    asSet[0] = "set";
+    Set(asSet);
+    core->MarkModified();
 }
 
 void TessalySim::SetKey(const std::vector<std::string>& words)
@@ -526,6 +563,102 @@ void TessalySim::SetSwitch(const std::vector<std::string>& words)
         switches.actionTwo = static_cast<int>(slot);
         switches.stickyTwo = sticky;
     }
+}
+
+void TessalySim::Profile(const std::vector<std::string>& words)
+{
+    if (words.size() < 2)
+        throw ScenarioError("'profile' takes select|load|save|new|delete NAME or reset");
+    const std::string& action = words[1];
+    const bool named =
+        action == "select" || action == "load" || action == "save" || action == "new" || action == "delete";
+    if (!named && action != "reset")
+        throw ScenarioError("unknown profile action '" + action + "'");
+    ExpectCount(words, named ? 3 : 2);
+    if (!started)
+        throw ScenarioError("'profile' must come after start");
+    if (ended)
+        return;
+    ProfileManager& profiles = core->Profiles();
+    const std::string name = named ? words[2] : std::string();
+    if (action == "select") {
+        // The user picks an entry of the main window's combo box.
+        const int index = profiles.Combo().FindExact(name);
+        if (index < 0)
+            throw ScenarioError("no profile '" + name + "' in the combo box");
+        profiles.Combo().Select(index);
+        profiles.SelectProfileFromCombo();
+        AfterStep();
+        return;
+    }
+    // The settings sheet opens on the Setup page, the button is pressed, and the sheet closes.
+    std::unique_ptr<SetupPageCore> page;
+    page = std::make_unique<SetupPageCore>(SetupPageCore::Services{
+        profiles, *store, autostart, {}, "tessaly", [&page] { page->OnSiblingRefresh(); }, {}});
+    page->OnInitDialog();
+    if (action == "new") {
+        page->OnNew(name);
+    } else if (action == "reset") {
+        page->OnDefaults();
+    } else {
+        const int index = page->List().FindExact(name);
+        if (index < 0)
+            throw ScenarioError("no profile '" + name + "' in the Setup page's list");
+        page->OnSelectionChanged(index);
+        if (action == "load")
+            page->OnLoad();
+        else if (action == "save")
+            page->OnSave();
+        else
+            page->OnDelete();
+    }
+    page.reset();
+    core->ApplyAllSettings();
+    AfterStep();
+}
+
+void TessalySim::PrintFile(const std::vector<std::string>& words)
+{
+    if (words.size() != 2 && words.size() != 3)
+        throw ScenarioError("'print-file' takes PATH and an optional TEXT");
+    const std::string& path = words[1];
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log.Event("file " + path + " missing");
+        return;
+    }
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (words.size() == 2 || line.find(words[2]) != std::string::npos)
+            log.Event("file " + path + ": " + line);
+    }
+}
+
+void TessalySim::Folder(const std::vector<std::string>& words)
+{
+    ExpectCount(words, 2);
+    const std::filesystem::path folder = words[1];
+    if (folder.is_absolute() || words[1].find("..") != std::string::npos)
+        throw ScenarioError("a folder must lie inside the program folder");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw ScenarioError("cannot make folder '" + words[1] + "'");
+}
+
+void TessalySim::Disk(const std::vector<std::string>& words)
+{
+    if (words.size() == 2 && words[1] == "ok") {
+        disk.SetFreeBytes(std::nullopt);
+        return;
+    }
+    if (words.size() < 2 || words.size() > 3 || words[1] != "full")
+        throw ScenarioError("'disk' takes full [BYTES] or ok");
+    const long long bytes = words.size() == 3 ? Integer(words[2], "byte count") : 0;
+    if (bytes < 0)
+        throw ScenarioError("negative byte count");
+    disk.SetFreeBytes(static_cast<std::size_t>(bytes));
 }
 
 void TessalySim::AfterStep()

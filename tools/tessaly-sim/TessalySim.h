@@ -1,7 +1,9 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "EventLog.h"
 #include "MainWindowCore.h"
+#include "SetupPageCore.h"
 #include "SimAccessibility.h"
 #include "SimCamera.h"
 #include "SimClock.h"
@@ -9,6 +11,7 @@
 #include "SimKeyboardHook.h"
 #include "SimMessageQueue.h"
 #include "SimScheduler.h"
+#include "SimSettingsStore.h"
 #include "SimSystemCursors.h"
 #include "SimTimers.h"
 #include "SimWorkers.h"
@@ -28,6 +31,21 @@ class ScenarioError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The run-at-startup entry of the simulated desktop: it only reports what it was asked to write.
+class SimAutostartEntry final : public platform::AutostartEntry
+{
+public:
+    explicit SimAutostartEntry(platform::sim::EventLog& log) : log(log) {}
+    bool Write(bool on) override
+    {
+        log.Event(on ? "autostart on" : "autostart off");
+        return true;
+    }
+
+private:
+    platform::sim::EventLog& log;
 };
 
 struct HarnessOptions
@@ -59,6 +77,11 @@ private:
     void Key(const std::vector<std::string>& words);
     void Element(const std::vector<std::string>& words);
     void DesktopIcons(const std::vector<std::string>& words);
+    void Edit(const std::vector<std::string>& words);
+    void Profile(const std::vector<std::string>& words);
+    void PrintFile(const std::vector<std::string>& words);
+    void Folder(const std::vector<std::string>& words);
+    void Disk(const std::vector<std::string>& words);
     void AfterStep();
     void EndIfAsked();
 
@@ -77,7 +100,8 @@ private:
     int screenWidth = 1024;
     int screenHeight = 768;
     int periodMs = 10;
-    std::optional<Quillon::CameraConfigurationData> cameraIdentity{Quillon::CameraConfigurationData{4, 2, 1, 1234}};
+    std::optional<Quillon::CameraConfigurationData> cameraIdentity{
+        Quillon::CameraConfigurationData{4, 2, 1, 1234}};
     std::unique_ptr<platform::sim::SimDesktop> desktop;
     platform::sim::SimMessageQueue window;
     platform::sim::SimTimers timers{scheduler};
@@ -86,6 +110,9 @@ private:
     platform::sim::SimKeyboardHook keyboardHook{scheduler};
     std::unique_ptr<SimWorkers> workers;
     platform::sim::SimCamera* camera = nullptr;
+    LimitedDiskWriter disk;
+    std::unique_ptr<platform::sim::SimSettingsStore> store;
+    SimAutostartEntry autostart{log};
     std::unique_ptr<MainWindowCore> core;
     std::deque<MessageAnswer> answers;
     // Settings given before start: the start-up profile.
