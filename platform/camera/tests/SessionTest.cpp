@@ -267,4 +267,35 @@ TEST(SessionReplayTest, RecordedPaceWaitsForEachFrameAndClosesAtOnce)
     EXPECT_FALSE(missing.IsPresent());
 }
 
+// The recordings of the demo camera that ship with the tests read whole and move the harness's cursor.
+TEST(SessionReplayTest, ShippedRecordingsReplayIntoACursorPath)
+{
+    int recordings = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TESSALY_RECORDINGS_DIR)) {
+        if (entry.path().extension() != ".session")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        ++recordings;
+        auto replay = std::make_unique<ReplaySource>(entry.path().string(), ReplayPace::AsFastAsTaken);
+        ReplaySource* source = replay.get();
+        Quillon::CameraSystem cameras(1024, std::move(replay));
+        cameras.SetWantEmptyFrames(true);
+        ASSERT_TRUE(cameras.ProbeForDevices()) << source->Error();
+        ASSERT_TRUE(cameras.Start(true, true));
+        Quillon::CameraConfigurationData identity;
+        std::vector<RecordedFrame> frames;
+        std::string error;
+        ASSERT_TRUE(ReadSessionFile(entry.path().string(), identity, frames, error)) << error;
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            lines.push_back(TakeLine(cameras));
+        cameras.Stop();
+        EXPECT_GE(lines.size(), 100u);
+        const std::string log = RunScenario(lines);
+        EXPECT_NE(log.find(" target 1 "), std::string::npos) << log;
+        EXPECT_NE(log.find(" pos "), std::string::npos);
+    }
+    EXPECT_GE(recordings, 2);
+}
+
 } // namespace
