@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <atspi/atspi-constants.h>
 
 #include <chrono>
@@ -63,10 +66,17 @@ protected:
         if (!window.Valid())
             GTEST_SKIP() << "needs the test window (ctest runs this under run-with-accessibility.sh)";
         ASSERT_TRUE(accessibility.IsConnected());
+        // The window registers its widgets with the accessibility bus some time after it is shown; on a
+        // loaded machine that can take a while, so wait (bounded) until its button answers.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!accessibility.ElementAt(window.Centre("button")) &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 
     TestWindow window = TestWindow::Read();
-    AtspiAccessibility accessibility;
+    // A generous budget: these tests are about the answers, not about how fast a loaded machine gives them.
+    AtspiAccessibility accessibility{std::chrono::milliseconds(2000)};
 };
 
 TEST_F(AtspiAccessibilityTest, MapsTheRolesGravityKnows)
@@ -160,9 +170,10 @@ TEST_F(AtspiAccessibilityTest, GravitySnapsTheCursorOntoTheButtonAndNotOntoTheSl
 // Last: the application is slow for a while after it was stopped.
 TEST_F(AtspiAccessibilityTest, AHungApplicationIsNoTargetAndCostsOnlyTheBudget)
 {
+    AtspiAccessibility quick; // the frame thread's own budget
     ASSERT_EQ(kill(window.pid, SIGSTOP), 0);
     const auto start = std::chrono::steady_clock::now();
-    const auto hit = accessibility.ElementAt(window.Centre("button"));
+    const auto hit = quick.ElementAt(window.Centre("button"));
     const auto took = std::chrono::steady_clock::now() - start;
     kill(window.pid, SIGCONT);
     EXPECT_FALSE(hit);
