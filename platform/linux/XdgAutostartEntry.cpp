@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 namespace platform::linux_desktop {
@@ -23,13 +24,21 @@ std::filesystem::path RunningProgram()
     return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
-// The Exec key's quoting: the path in double quotes with its specials escaped.
-std::string Quoted(const std::string& path)
+// The Exec value: the path in double quotes, where ", `, $ and \ take a backslash, and then the value's
+// own escaping doubles every backslash again; % is the field-code character and is doubled. A path with a
+// line break cannot be written at all.
+std::string ExecValue(const std::string& path)
 {
     std::string quoted = "\"";
     for (const char c : path) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\')
-            quoted += '\\';
+        if (c == '\n' || c == '\r' || c == '\0')
+            return {};
+        if (c == '"' || c == '`' || c == '$')
+            quoted += "\\\\";
+        if (c == '\\')
+            quoted += "\\\\\\";
+        if (c == '%')
+            quoted += '%';
         quoted += c;
     }
     return quoted + '"';
@@ -43,9 +52,23 @@ XdgAutostartEntry::XdgAutostartEntry(std::filesystem::path configFolder, std::fi
     : configFolder(std::move(configFolder)), program(std::move(program))
 {}
 
+std::string XdgAutostartEntry::EntryText(const std::filesystem::path& program, bool on)
+{
+    const std::string exec = ExecValue(program.string());
+    if (exec.empty())
+        return {};
+    // Off keeps the command, hidden and disabled, so turning it on again in the desktop's own settings works.
+    return "[Desktop Entry]\nType=Application\nName=Tessaly\nComment=Hands-free head mouse\nExec=" + exec +
+           (on ? "\nHidden=false\nX-GNOME-Autostart-enabled=true\n"
+               : "\nHidden=true\nX-GNOME-Autostart-enabled=false\n");
+}
+
 bool XdgAutostartEntry::Write(bool on)
 {
-    if (configFolder.empty())
+    if (configFolder.empty() || !program.is_absolute())
+        return false;
+    const std::string text = EntryText(program, on);
+    if (text.empty())
         return false;
     std::error_code error;
     std::filesystem::create_directories(File().parent_path(), error);
@@ -54,14 +77,8 @@ bool XdgAutostartEntry::Write(bool on)
     // Written beside and renamed over the entry, so a session that starts meanwhile reads a whole file.
     const std::filesystem::path temporary = File().string() + ".new";
     {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << "[Desktop Entry]\n"
-               "Type=Application\n"
-               "Name=Tessaly\n"
-               "Comment=Hands-free head mouse\n"
-            << "Exec=" << (on ? Quoted(program.string()) : std::string()) << '\n'
-            << "Hidden=" << (on ? "false" : "true") << '\n'
-            << "X-GNOME-Autostart-enabled=" << (on ? "true" : "false") << '\n';
+        std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
+        out << text;
         out.close();
         if (!out) {
             std::filesystem::remove(temporary, error);

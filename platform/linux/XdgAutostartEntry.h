@@ -3,6 +3,7 @@
 #include "platform/AutostartEntry.h"
 
 #include <filesystem>
+#include <string>
 
 namespace platform::linux_desktop {
 
@@ -17,6 +18,8 @@ public:
     XdgAutostartEntry(std::filesystem::path configFolder, std::filesystem::path program);
 
     bool Write(bool on) override;
+    // The entry's text; empty when the program's path cannot be written as a command line.
+    static std::string EntryText(const std::filesystem::path& program, bool on);
 
     std::filesystem::path File() const { return configFolder / "autostart" / "tessaly.desktop"; }
 

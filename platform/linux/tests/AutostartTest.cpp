@@ -44,19 +44,28 @@ TEST_F(AutostartTest, OnRunsTheProgramAndOffKeepsTheEntryDisabled)
     EXPECT_EQ(entry.File(), config / "autostart" / "tessaly.desktop");
     auto on = ReadEntry(entry.File());
     EXPECT_EQ(on["Type"], "Application");
-    EXPECT_EQ(on["Exec"], "\"/opt/my tessaly/bin/tessaly\\\"\\$x\"");
+    EXPECT_EQ(on["Exec"], R"("/opt/my tessaly/bin/tessaly\\"\\$x")");
     EXPECT_EQ(on["Hidden"], "false");
     EXPECT_EQ(on["X-GNOME-Autostart-enabled"], "true");
 
     ASSERT_TRUE(entry.Write(false));
     auto off = ReadEntry(entry.File());
-    EXPECT_EQ(off["Exec"], "");
+    EXPECT_EQ(off["Exec"], on["Exec"]) << "off keeps the command, hidden";
     EXPECT_EQ(off["Hidden"], "true");
     EXPECT_EQ(off["X-GNOME-Autostart-enabled"], "false");
     EXPECT_EQ(std::distance(fs::directory_iterator(config / "autostart"), fs::directory_iterator{}), 1);
 
     ASSERT_TRUE(entry.Write(true));
     EXPECT_EQ(ReadEntry(entry.File())["Hidden"], "false");
+}
+
+TEST_F(AutostartTest, QuotesThePathAsDesktopEntriesNeed)
+{
+    EXPECT_NE(XdgAutostartEntry::EntryText(R"(/a b/"q"$`\100%)", true)
+                  .find(R"(Exec="/a b/\\"q\\"\\$\\`\\\\100%%")"),
+              std::string::npos);
+    EXPECT_EQ(XdgAutostartEntry::EntryText("/a\nb", true), "");
+    EXPECT_FALSE(XdgAutostartEntry(config, "relative/tessaly").Write(true));
 }
 
 TEST_F(AutostartTest, AnEntryThatCannotBeWrittenIsReported)
