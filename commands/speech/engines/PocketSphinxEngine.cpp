@@ -6,6 +6,7 @@
 #include "SmApi.h"
 
 #include <pocketsphinx.h>
+#include <sphinxbase/ckd_alloc.h>
 
 #include <unistd.h>
 
@@ -121,6 +122,15 @@ std::size_t CountWords(const char* text)
     std::size_t count = 0;
     for (std::string word; split >> word;)
         ++count;
+    return count;
+}
+
+// The number of phones in a word's pronunciation; the decoder hands the pronunciation over to its caller.
+std::size_t PhoneCount(ps_decoder_t* decoder, const std::string& word)
+{
+    char* pronunciation = ps_lookup_word(decoder, word.c_str());
+    const std::size_t count = CountWords(pronunciation);
+    ckd_free(pronunciation);
     return count;
 }
 
@@ -363,7 +373,7 @@ private:
                     result.words = heard.words;
                     std::size_t phrasePhones = 0;
                     for (const std::string& word : heard.words)
-                        phrasePhones += CountWords(ps_lookup_word(grammarDecoder.get(), word.c_str()));
+                        phrasePhones += PhoneCount(grammarDecoder.get(), word);
                     ps_decoder_t* phones = PhoneDecoder();
                     const Hypothesis loop = phones ? Decode(phones, samples) : Hypothesis{};
                     std::size_t loopPhones = 0;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -35,6 +37,18 @@ std::size_t InOrder(const std::vector<int>& expected, const std::vector<int>& go
     return length[expected.size()][got.size()];
 }
 
+// The decoder's own libraries stay loaded for the whole test program, so that the leak checker can still
+// name their frames after the engine library is unloaded (the decoder keeps one small list it never frees).
+void KeepDecoderLibrariesLoaded()
+{
+    static const bool kept = [] {
+        for (const char* library : {"libsphinxbase.so.3", "libpocketsphinx.so.3"})
+            dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+        return true;
+    }();
+    (void)kept;
+}
+
 // The real engine over a file source: an engine folder of its own with links to the built libraries and
 // an engine.ini naming the file; the window thread is this test's thread.
 class SpokenCommands : public ::testing::Test
@@ -50,6 +64,7 @@ protected:
                                       wake.notify_all();
                                   }})
     {
+        KeepDecoderLibrariesLoaded();
         std::filesystem::create_directories(engineFolder);
         for (const char* library : {"smapi.so", "vtbnfc31.so"})
             std::filesystem::create_symlink(std::filesystem::path(SPHINX_ENGINE_DIR) / library,
