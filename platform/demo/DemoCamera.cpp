@@ -45,7 +45,7 @@ void DemoCamera::Stream(Quillon::DoubleBuffer& frames)
     for (;;) {
         if (Quillon::Frame* frame = frames.AcquireForFill()) {
             for (const Quillon::ObjectDescription& object : scene.Next()) {
-                segments = EllipseSegments(object);
+                segments = Quillon::EllipseSegments(object);
                 frame->AddObject(object, segments);
             }
             frames.Queue(frame);

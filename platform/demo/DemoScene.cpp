@@ -54,29 +54,4 @@ const std::vector<Quillon::ObjectDescription>& DemoScene::Next()
     return objects;
 }
 
-std::vector<Quillon::LineSegment> EllipseSegments(const Quillon::ObjectDescription& object)
-{
-    std::vector<Quillon::LineSegment> result;
-    const unsigned lines = object.height;
-    if (lines == 0 || object.width <= 0.0f)
-        return result;
-    const double halfHeight = lines / 2.0;
-    std::vector<double> chords(lines);
-    double chordSum = 0.0;
-    for (unsigned i = 0; i < lines; ++i) {
-        const double offset = (i + 0.5 - halfHeight) / halfHeight;
-        chords[i] = std::sqrt(std::max(0.0, 1.0 - offset * offset));
-        chordSum += chords[i];
-    }
-    const double scale = chordSum > 0.0 ? object.area / chordSum : 0.0;
-    const int firstLine = static_cast<int>(std::floor(object.y - halfHeight + 0.5));
-    result.reserve(lines);
-    for (unsigned i = 0; i < lines; ++i) {
-        const double length = std::clamp(chords[i] * scale, 1.0, static_cast<double>(object.width));
-        result.emplace_back(firstLine + static_cast<int>(i), static_cast<float>(object.x - length / 2.0),
-                            static_cast<float>(object.x + length / 2.0));
-    }
-    return result;
-}
-
 } // namespace platform::demo

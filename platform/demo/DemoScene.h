@@ -40,8 +40,4 @@ private:
     std::vector<Quillon::ObjectDescription> objects;
 };
 
-// Line segments for an object of this geometry: one per scan line of its height, chords of the ellipse in
-// its box, scaled so that their lengths add up to its area as far as its width allows.
-std::vector<Quillon::LineSegment> EllipseSegments(const Quillon::ObjectDescription& object);
-
 } // namespace platform::demo

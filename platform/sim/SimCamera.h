@@ -47,8 +47,4 @@ private:
     std::vector<Quillon::LineSegment> segments;
 };
 
-// Line segments for an object of this geometry: one per scan line of its height, each a chord of the
-// ellipse in its box, scaled so that their lengths add up to its area as far as its width allows.
-std::vector<Quillon::LineSegment> SegmentsFor(const Quillon::ObjectDescription& object);
-
 } // namespace platform::sim

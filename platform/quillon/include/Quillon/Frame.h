@@ -85,4 +85,9 @@ private:
     std::vector<LineSegment> segments;
 };
 
+// Line segments for an object of this geometry, for camera sources that know objects rather than pixels:
+// one per scan line of its height, each a chord of the ellipse in its box, scaled so that their lengths
+// add up to its area as far as its width allows.
+std::vector<LineSegment> EllipseSegments(const ObjectDescription& object);
+
 } // namespace Quillon

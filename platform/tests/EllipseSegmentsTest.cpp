@@ -1,4 +1,4 @@
-#include "SimCamera.h"
+#include "Quillon/Frame.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using platform::sim::SegmentsFor;
+using Quillon::EllipseSegments;
 using Quillon::ObjectDescription;
 
 ObjectDescription Dot(double x, double y, float width, unsigned height, float area)
@@ -20,10 +20,10 @@ ObjectDescription Dot(double x, double y, float width, unsigned height, float ar
     return object;
 }
 
-TEST(SegmentsFor, OneCentredSegmentPerLineWhoseLengthsAddUpToTheArea)
+TEST(EllipseSegments, OneCentredSegmentPerLineWhoseLengthsAddUpToTheArea)
 {
     const float area = static_cast<float>(M_PI * 25.0);
-    const auto segments = SegmentsFor(Dot(100.0, 50.0, 10.0f, 10, area));
+    const auto segments = EllipseSegments(Dot(100.0, 50.0, 10.0f, 10, area));
     ASSERT_EQ(segments.size(), 10u);
     double total = 0.0;
     for (std::size_t i = 0; i < segments.size(); ++i) {
@@ -41,18 +41,18 @@ TEST(SegmentsFor, OneCentredSegmentPerLineWhoseLengthsAddUpToTheArea)
               segments[0].GetStopPixel() - segments[0].GetStartPixel());
 }
 
-TEST(SegmentsFor, LengthsStayWithinTheWidthAndAtLeastOnePixel)
+TEST(EllipseSegments, LengthsStayWithinTheWidthAndAtLeastOnePixel)
 {
-    for (const auto& segment : SegmentsFor(Dot(10.0, 10.0, 4.0f, 3, 1000.0f)))
+    for (const auto& segment : EllipseSegments(Dot(10.0, 10.0, 4.0f, 3, 1000.0f)))
         EXPECT_NEAR(segment.GetStopPixel() - segment.GetStartPixel(), 4.0, 1e-5);
-    for (const auto& segment : SegmentsFor(Dot(10.0, 10.0, 4.0f, 3, 0.01f)))
+    for (const auto& segment : EllipseSegments(Dot(10.0, 10.0, 4.0f, 3, 0.01f)))
         EXPECT_NEAR(segment.GetStopPixel() - segment.GetStartPixel(), 1.0, 1e-5);
 }
 
-TEST(SegmentsFor, NothingForAnObjectWithoutHeightOrWidth)
+TEST(EllipseSegments, NothingForAnObjectWithoutHeightOrWidth)
 {
-    EXPECT_TRUE(SegmentsFor(Dot(10.0, 10.0, 4.0f, 0, 10.0f)).empty());
-    EXPECT_TRUE(SegmentsFor(Dot(10.0, 10.0, 0.0f, 3, 10.0f)).empty());
+    EXPECT_TRUE(EllipseSegments(Dot(10.0, 10.0, 4.0f, 0, 10.0f)).empty());
+    EXPECT_TRUE(EllipseSegments(Dot(10.0, 10.0, 0.0f, 3, 10.0f)).empty());
 }
 
 } // namespace
