@@ -1,5 +1,6 @@
 #include "CTessalyPropertySheet.h"
 
+#include "CSetupPropertyPage.h"
 #include "StringTable.h"
 
 #include <QHBoxLayout>
@@ -17,9 +18,25 @@ constexpr const char* PageTitles[CTessalyPropertySheet::PageCount] = {"Setup",  
 
 } // namespace
 
+CTessalyPropertySheet::CTessalyPropertySheet(SettingsSheetHost& host, QWidget* parent) : QDialog(parent)
+{
+    pages = new QTabWidget(this);
+    const auto refresh = [this] { QuerySiblings(SiblingRefreshCode, 0); };
+    settingsPages = {new CSetupPropertyPage(host, refresh)};
+    for (int i = 0; i < PageCount; ++i) {
+        if (settingsPages[i] != nullptr) {
+            pages->addTab(settingsPages[i], settingsPages[i]->Title());
+            continue;
+        }
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(PageTitles[i]));
+        pages->addTab(page, QString::fromLatin1(PageTitles[i]));
+    }
+    AddCloseButton();
+}
+
 CTessalyPropertySheet::CTessalyPropertySheet(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString::fromUtf8(StringTable::Text(IDS_SETTINGS_CAPTION)));
     pages = new QTabWidget(this);
     for (const char* title : PageTitles) {
         auto* page = new QWidget;
@@ -27,6 +44,14 @@ CTessalyPropertySheet::CTessalyPropertySheet(QWidget* parent) : QDialog(parent)
         page->setMinimumSize(360, 260);
         pages->addTab(page, QString::fromLatin1(title));
     }
+    AddCloseButton();
+}
+
+CTessalyPropertySheet::~CTessalyPropertySheet() = default;
+
+void CTessalyPropertySheet::AddCloseButton()
+{
+    setWindowTitle(QString::fromUtf8(StringTable::Text(IDS_SETTINGS_CAPTION)));
     closeButton = new QPushButton(QString::fromUtf8(StringTable::Text(IDS_CLOSE)), this);
     closeButton->setObjectName(QStringLiteral("control2"));
     closeButton->setAutoDefault(false);
@@ -53,6 +78,24 @@ int CTessalyPropertySheet::GetActiveIndex() const
 QString CTessalyPropertySheet::PageTitle(int index) const
 {
     return pages->tabText(index);
+}
+
+void CTessalyPropertySheet::QuerySiblings(std::uintptr_t code, std::intptr_t lParam)
+{
+    for (CSettingsPage* page : settingsPages) {
+        if (page != nullptr && page->IsCreated())
+            page->OnQuerySiblings(code, lParam);
+    }
+}
+
+template <class T> static T* As(CSettingsPage* page)
+{
+    return dynamic_cast<T*>(page);
+}
+
+CSetupPropertyPage* CTessalyPropertySheet::SetupPage() const
+{
+    return As<CSetupPropertyPage>(settingsPages[0]);
 }
 
 } // namespace tessaly
