@@ -20,15 +20,6 @@ namespace platform::linux_desktop {
 
 namespace {
 
-constexpr std::uint32_t VirtualKeyOf(std::uint32_t code)
-{
-    return code & 0xFFFFu;
-}
-constexpr bool HasModifiers(std::uint32_t code)
-{
-    return ((code >> 16) & 0x7u) != 0;
-}
-
 // What the hook thread knows of the keyboard: the server's XTest devices and which modifier keys are down.
 class KeyboardState
 {
@@ -209,21 +200,13 @@ void XInputKeyboardHook::RemoveKBhook()
 void XInputKeyboardHook::ClearKBhotKeys()
 {
     std::lock_guard lock(mutex);
-    registrations.clear();
+    registrations.Clear();
 }
 
 void XInputKeyboardHook::SetKBhotKeys(std::uint32_t code, int enabled, int, int isClick)
 {
-    if (code == 0)
-        return;
     std::lock_guard lock(mutex);
-    const Registration wanted{code, enabled, isClick};
-    const auto same = std::find_if(registrations.begin(), registrations.end(),
-                                   [code](const Registration& r) { return r.code == code; });
-    if (same != registrations.end())
-        *same = wanted;
-    else
-        registrations.push_back(wanted);
+    registrations.Set(code, enabled, isClick);
 }
 
 bool XInputKeyboardHook::FilterAllKeys(int, MessageTarget* window, std::uint32_t message)
@@ -277,16 +260,7 @@ void XInputKeyboardHook::OnKey(std::uint32_t code, bool down)
 
 std::uint32_t XInputKeyboardHook::ReportedCode(std::uint32_t code) const
 {
-    for (const Registration& r : registrations)
-        if (r.enabled != 0 && r.code == code)
-            return r.code;
-    if (!HasModifiers(code))
-        return 0;
-    // Shift-click and ctrl-click: a click key still counts with modifiers held.
-    for (const Registration& r : registrations)
-        if (r.enabled != 0 && r.isClick != 0 && VirtualKeyOf(r.code) == VirtualKeyOf(code))
-            return r.code;
-    return 0;
+    return registrations.ReportedCode(code);
 }
 
 void XInputKeyboardHook::TypingKey()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/HotKeyRegistrations.h"
 #include "platform/KeyboardHook.h"
 
 #include <condition_variable>
@@ -43,13 +44,6 @@ public:
     bool StopTypingHook() override;
 
 private:
-    struct Registration
-    {
-        std::uint32_t code;
-        int enabled;
-        int isClick;
-    };
-
     void Run(std::string displayName);
     // A key event in the hot-key code layout, on the hook thread.
     void OnKey(std::uint32_t code, bool down);
@@ -65,7 +59,7 @@ private:
     std::uint32_t hotKeyMessage = 0;
     MessageTarget* filterWindow = nullptr;
     std::uint32_t filterMessage = 0;
-    std::vector<Registration> registrations;
+    HotKeyRegistrations registrations;
     bool typingWatched = false;
     std::uint32_t typingStartMessage = 0;
     std::uint32_t typingStopMessage = 0;

@@ -6,17 +6,7 @@
 
 namespace platform::sim {
 
-namespace {
-// The hot-key code layout that profiles store: virtual key in the low 16 bits, modifier flags above.
-constexpr std::uint32_t VirtualKeyOf(std::uint32_t code)
-{
-    return code & 0xFFFFu;
-}
-constexpr bool HasModifiers(std::uint32_t code)
-{
-    return ((code >> 16) & 0x7u) != 0;
-}
-} // namespace
+namespace {} // namespace
 
 SimKeyboardHook::~SimKeyboardHook()
 {
@@ -41,20 +31,12 @@ void SimKeyboardHook::RemoveKBhook()
 
 void SimKeyboardHook::ClearKBhotKeys()
 {
-    registrations.clear();
+    registrations.Clear();
 }
 
-void SimKeyboardHook::SetKBhotKeys(std::uint32_t code, int enabled, int third, int isClick)
+void SimKeyboardHook::SetKBhotKeys(std::uint32_t code, int enabled, int, int isClick)
 {
-    if (code == 0)
-        return;
-    const Registration wanted{code, enabled, third, isClick};
-    const auto same = std::find_if(registrations.begin(), registrations.end(),
-                                   [code](const Registration& r) { return r.code == code; });
-    if (same != registrations.end())
-        *same = wanted;
-    else
-        registrations.push_back(wanted);
+    registrations.Set(code, enabled, isClick);
 }
 
 bool SimKeyboardHook::FilterAllKeys(int, MessageTarget* window, std::uint32_t message)
@@ -114,16 +96,7 @@ void SimKeyboardHook::KeyEvent(std::uint32_t code, int event)
 
 std::uint32_t SimKeyboardHook::ReportedCode(std::uint32_t code) const
 {
-    for (const Registration& r : registrations)
-        if (r.enabled != 0 && r.code == code)
-            return r.code;
-    if (!HasModifiers(code))
-        return 0;
-    // Shift-click and ctrl-click: a click key still counts with modifiers held.
-    for (const Registration& r : registrations)
-        if (r.enabled != 0 && r.isClick != 0 && VirtualKeyOf(r.code) == VirtualKeyOf(code))
-            return r.code;
-    return 0;
+    return registrations.ReportedCode(code);
 }
 
 void SimKeyboardHook::TypingKey()

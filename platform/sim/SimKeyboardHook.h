@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimScheduler.h"
+#include "platform/HotKeyRegistrations.h"
 #include "platform/KeyboardHook.h"
 
 #include <cstdint>
@@ -44,14 +45,6 @@ public:
     bool IsTyping() const { return typing; }
 
 private:
-    struct Registration
-    {
-        std::uint32_t code;
-        int enabled;
-        int third;
-        int isClick;
-    };
-
     void KeyEvent(std::uint32_t code, int event);
     // The registered code a key event is reported with, or 0 when the key is not a watched hot key.
     std::uint32_t ReportedCode(std::uint32_t code) const;
@@ -63,7 +56,7 @@ private:
     std::uint32_t hotKeyMessage = 0;
     MessageTarget* filterWindow = nullptr;
     std::uint32_t filterMessage = 0;
-    std::vector<Registration> registrations;
+    HotKeyRegistrations registrations;
 
     bool typingWatched = false;
     std::uint32_t typingStartMessage = 0;
