@@ -5,9 +5,9 @@
 #include "SteadyClock.h"
 
 #include "Quillon/CameraSystem.h"
-#include "platform/Accessibility.h"
 #include "platform/DesktopInput.h"
 #include "platform/MessageTarget.h"
+#include "platform/NullServices.h"
 #include "platform/SystemCursors.h"
 #include "platform/Timers.h"
 #include "platform/WindowMessages.h"
@@ -151,22 +151,6 @@ public:
     std::atomic<int> restores{0};
 };
 
-class NoAccessibility final : public platform::Accessibility
-{
-public:
-    std::optional<platform::AccessibleHit> ElementAt(platform::Point) override { return std::nullopt; }
-    std::optional<int> ChildRole(const platform::AccessibleHit&) override { return std::nullopt; }
-    std::optional<int> ElementRole(const platform::AccessibleHit&) override { return std::nullopt; }
-    platform::AccessibleName ParentName(const platform::AccessibleHit&, std::string&) override
-    {
-        return platform::AccessibleName::Failed;
-    }
-    platform::AccessibleName DesktopIconListName(std::string&) override
-    {
-        return platform::AccessibleName::Failed;
-    }
-};
-
 class QuietShell final : public MainWindowShell
 {
 public:
@@ -194,7 +178,7 @@ TEST(WorkerThreadsTest, FramesFlowWhileCommandsArriveOnBothThreadsAndShutdownEnd
     QuietShell shell;
     NoTimers timers;
     CountingCursors cursors;
-    NoAccessibility accessibility;
+    platform::NoAccessibility accessibility;
     MainWindowCore* corePointer = nullptr;
     WorkerThreads workers([&] { window.Dispatch(*corePointer); });
     auto camera = std::make_unique<FedCamera>();
