@@ -140,9 +140,19 @@ public:
             return SM_RC_BAD_ARGUMENT;
         // One connection at a time: a new one replaces the old.
         Disconnect();
+        // The back end is made outside the lock: it takes locks of its own that it also holds while it
+        // notifies this front end, which takes this lock.
+        std::unique_ptr<EngineBackend> created;
+        bool needBackend = false;
+        {
+            std::lock_guard lock(mutex);
+            needBackend = next.recognize && !backend;
+        }
+        if (needBackend)
+            created = CreateEngineBackend(*this);
         std::lock_guard lock(mutex);
-        if (next.recognize && !backend)
-            backend = CreateEngineBackend(*this);
+        if (created && !backend)
+            backend = std::move(created);
         connection = next;
         Reply reply;
         reply.userId = "default";

@@ -120,7 +120,7 @@ protected:
 
 TEST_F(SpokenCommands, MostCommandPhrasesPostTheirNumbersAndOtherSpeechNothing)
 {
-    const std::size_t threads = speechtest::ThreadCount();
+    const std::size_t threads = speechtest::BaselineThreadCount();
     UseSource("phrases.wav");
     ASSERT_EQ(reco.Start(window, platform::UM_COMMAND), 0);
     HearAll();
@@ -142,7 +142,7 @@ TEST_F(SpokenCommands, MostCommandPhrasesPostTheirNumbersAndOtherSpeechNothing)
 
 TEST_F(SpokenCommands, StartAndStopRepeatedLeaveNoThreadOrLibrary)
 {
-    const std::size_t threads = speechtest::ThreadCount();
+    const std::size_t threads = speechtest::BaselineThreadCount();
     UseSource("outside.wav");
     for (int round = 0; round < 3; ++round) {
         ASSERT_EQ(reco.Start(window, platform::UM_COMMAND), 0);

@@ -259,7 +259,7 @@ TEST_F(Recognizer, AGrammarThatDoesNotCompileIsReportedOnTheOutputAndNothingIsPo
 
 TEST_F(Recognizer, StartAndStopRepeatedLeaveNoLibraryAndDropLateNotifications)
 {
-    const std::size_t threads = speechtest::ThreadCount();
+    const std::size_t threads = speechtest::BaselineThreadCount();
     for (int round = 0; round < 3; ++round) {
         ASSERT_EQ(reco.Start(window, platform::UM_COMMAND), 0);
         ASSERT_EQ(reco.Start(window, platform::UM_COMMAND), 0); // again while running

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace tessaly::speech::speechtest {
 
@@ -74,6 +75,14 @@ inline std::size_t ThreadCount()
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
         ++count;
     return count;
+}
+
+// The thread count to compare with later: a sanitizer starts a helper thread of its own when the first
+// thread starts, so one thread is started and joined first to have that helper counted already.
+inline std::size_t BaselineThreadCount()
+{
+    std::thread([] {}).join();
+    return ThreadCount();
 }
 
 // A fresh folder holding a copy of the grammar.
