@@ -221,6 +221,7 @@ void MainWindowCore::ApplyAllSettings()
     connection.ApplyThresholdAndEmptyFrames();
     connection.ApplyIlluminationAndVideoType();
     trackChanges.store(tracked);
+    services.shell.ApplyWindowSettings();
 }
 
 static_assert(int{MsgSaveChanges} == int{IDS_SAVE_CHANGES} &&

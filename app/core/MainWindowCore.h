@@ -84,6 +84,8 @@ public:
     void OnCancel();
     // The shutdown once the window ends.
     void OnDestroy();
+    // The session ends (logout, shutdown): a modified profile is saved without asking.
+    void OnEndSession() { profiles.SaveIfDirty(false); }
     // A posted or sent window message.
     void OnMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
     void OnTimer(int id);

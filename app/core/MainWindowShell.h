@@ -44,6 +44,9 @@ public:
     virtual void RefreshMiniPanel() {}
     virtual void LayOutCameraView() {}
     virtual void SetStatusCameraText(const std::string&) {}
+    // The window half of ApplyAllSettings: status texts, dwell box, profile box, close to tray, the panel
+    // in use.
+    virtual void ApplyWindowSettings() {}
     // Frame thread: a tracked frame's target at (x, y) camera pixels, for the camera view.
     virtual void RefreshCameraView(double, double) {}
 };

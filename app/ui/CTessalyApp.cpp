@@ -4,10 +4,12 @@
 #include "StringTable.h"
 #include "standin/NullServices.h"
 
+#include "AtomicFile.h"
 #include "CameraSourceChoice.h"
 #include "FileLocks.h"
 #include "OwnKeyLedger.h"
 #include "Priority.h"
+#include "QtSettingsStore.h"
 #include "SocketMessageLink.h"
 #include "SteadyClock.h"
 #include "X11Desktop.h"
@@ -18,7 +20,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTranslator>
 
 #include <cstdio>
@@ -68,10 +69,10 @@ int CTessalyApp::InitInstance()
     // Data files are found next to the program, wherever it was started from.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
-    const QString language =
-        QSettings().value(QStringLiteral("Settings/LanguageDll"), QStringLiteral("tessaly.exe")).toString();
+    QtSettingsStore store;
+    const std::string language = store.GetString("Settings", "LanguageDll", "tessaly.exe");
     translator = std::make_unique<QTranslator>();
-    std::map<int, std::string> texts = LoadLanguage(language, *translator);
+    std::map<int, std::string> texts = LoadLanguage(QString::fromStdString(language), *translator);
     if (!translator->isEmpty()) {
         QCoreApplication::installTranslator(translator.get());
         StringTable::InstallLanguage(std::move(texts));
@@ -85,12 +86,14 @@ int CTessalyApp::InitInstance()
     XInputKeyboardHook keyboardHook(clock, &ledger);
     standin::NullSystemCursors cursors;
     standin::NullAccessibility accessibility;
-    const std::string source = platform::demo::CameraSourceName(nullptr);
+    DiskWriter disk;
+    const std::string source = platform::demo::CameraSourceName(&store);
     if (platform::demo::IsDemoSource(source))
         std::fputs("tessaly: running on the demo camera: a simulated head moves a dot.\n", stderr);
 
     CTessalyDlg mainWindow(DesktopServices{clock, desktop, cursors, accessibility,
-                                           keyboardHook.IsWatching() ? &keyboardHook : nullptr},
+                                           keyboardHook.IsWatching() ? &keyboardHook : nullptr, &disk,
+                                           &store},
                            platform::demo::MakeCameraSource(source, clock), SetupOptions{});
     // Other programs find the shown window by its marker; the window keeps it current.
     const auto published = link.Publish("#32770", "Tessaly", 0, mainWindow);

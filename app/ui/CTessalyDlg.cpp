@@ -78,7 +78,7 @@ template <class Widget> Widget* Control(QWidget* parent, int id, QRect dialogUni
 
 CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon::CameraDriver> camera,
                          SetupOptions setup)
-    : setup(setup), timers([this](int id) {
+    : timers([this](int id) {
           if (core && !ended)
               core->OnTimer(id);
       }),
@@ -95,10 +95,25 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
     logoMask = LogoMask();
     CreateControls();
     miniPanel = std::make_unique<CTessalyMiniDlg>(*this, desktop.clock);
-    core = std::make_unique<MainWindowCore>(MainWindowServices{desktop.clock, desktop.desktop, *this, *this,
-                                                               workers, timers, desktop.cursors,
-                                                               desktop.accessibility, desktop.keyboardHook},
+    core = std::make_unique<MainWindowCore>(MainWindowServices{desktop.clock,
+                                                               desktop.desktop,
+                                                               *this,
+                                                               *this,
+                                                               workers,
+                                                               timers,
+                                                               desktop.cursors,
+                                                               desktop.accessibility,
+                                                               desktop.keyboardHook,
+                                                               {},
+                                                               LinuxPlatformKind,
+                                                               nullptr,
+                                                               desktop.disk},
                                             std::move(camera));
+    SetupSettings& options = core->Setup();
+    options.runMinimized = setup.runMinimized;
+    options.minimizeToTray = setup.minimizeToTray;
+    options.showMini = setup.showMini;
+    options.periodicNews = setup.periodicNews;
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { OnEndSession(); });
 }
 
@@ -144,6 +159,12 @@ void CTessalyDlg::CreateControls()
     profileLabel->setText(QStringLiteral("Pr&ofile:"));
     profileCombo = Control<QComboBox>(this, IDC_PROFILE, DialogRect(102, 58, 78, 12));
     profileLabel->setBuddy(profileCombo);
+    connect(profileCombo, &QComboBox::activated, this, [this](int index) {
+        if (fillingCombo || ended)
+            return;
+        core->Profiles().Combo().Select(index);
+        core->Profiles().SelectProfileFromCombo();
+    });
 
     dwellCheck = Control<QCheckBox>(this, IDC_DWELL, DialogRect(122, 79, 58, 10));
     dwellCheck->setText(QStringLiteral("&Dwell Clicking"));
@@ -193,15 +214,13 @@ void CTessalyDlg::OnInitDialog()
     if (ended)
         return;
 
-    profileCombo->clear();
-    profileCombo->addItem(QString::fromStdString(core->ProfileName().empty()
-                                                     ? std::string(StringTable::Text(IDS_DEFAULT_PROFILE))
-                                                     : core->ProfileName()));
+    RefreshProfileCombo();
     RefreshStatusTexts();
     dwellCheck->setChecked(core->Clicks().showDwellClickingToolbar);
     LayOutCameraView();
     refreshStopwatch.Restart();
 
+    const SetupSettings& setup = core->Setup();
     SetCloseToTray(setup.minimizeToTray);
     miniPanel->SetCloseToTray(setup.minimizeToTray);
     miniPanel->OnInitDialog();
@@ -258,7 +277,9 @@ void CTessalyDlg::EndWindow()
 void CTessalyDlg::OnEndSession()
 {
     // The session manager logs the user out: nothing is asked; the shutdown runs as the window ends.
-    // Saving a modified profile without asking comes here with the profiles.
+    if (ended)
+        return;
+    core->OnEndSession();
     RemoveTrayIcon();
     EndWindow();
 }
@@ -316,7 +337,7 @@ bool CTessalyDlg::CarriesMarker() const
 
 void CTessalyDlg::ShowPanelInUse()
 {
-    if (setup.showMini) {
+    if (core->Setup().showMini) {
         miniPanel->ShowPanel(true);
         ShowMainWindow(false);
     } else {
@@ -342,15 +363,41 @@ void CTessalyDlg::BringForward()
 
 void CTessalyDlg::ApplyAllSettings()
 {
+    // The core applies the running parts and then asks for the window half (ApplyWindowSettings).
+    core->ApplyAllSettings();
+}
+
+void CTessalyDlg::ApplyWindowSettings()
+{
     RefreshStatusTexts();
     dwellCheck->setChecked(core->Clicks().showDwellClickingToolbar);
     // Starting or stopping Ostrevo to match comes with the Ostrevo link.
-    core->Connection().SyncMotionModeLight();
-    SetCloseToTray(setup.minimizeToTray);
-    miniPanel->SetCloseToTray(setup.minimizeToTray);
-    ApplyScorerValues(core->Tracking(), core->Cameras().GetTrackables().GetScorer());
-    core->SetGravityEnabled(core->Behavior().useGravity.load());
-    ShowPanelInUse();
+    RefreshProfileCombo();
+    const bool closeToTray = core->Setup().minimizeToTray;
+    SetCloseToTray(closeToTray);
+    miniPanel->SetCloseToTray(closeToTray);
+    if (initialized && !ended)
+        ShowPanelInUse();
+}
+
+void CTessalyDlg::RefreshProfileCombo()
+{
+    // Filled without reporting a selection: only the user's pick loads a profile.
+    fillingCombo = true;
+    const ProfileList& list = core->Profiles().Combo();
+    profileCombo->clear();
+    for (const std::string& name : list.Names())
+        profileCombo->addItem(QString::fromStdString(name));
+    int current = list.FindExact(core->ProfileName());
+    if (current < 0)
+        current = list.Selected().value_or(list.FindPrefix(core->ProfileName()));
+    if (current < 0 && list.Count() == 0) {
+        // Without a profile folder the current name is shown on its own.
+        profileCombo->addItem(QString::fromStdString(core->ProfileName()));
+        current = 0;
+    }
+    profileCombo->setCurrentIndex(current);
+    fillingCombo = false;
 }
 
 void CTessalyDlg::OpenSettingsSheet(int page)

@@ -24,7 +24,8 @@ class QStatusBar;
 
 namespace platform {
 class LinkWindow;
-}
+class SettingsStore;
+} // namespace platform
 
 namespace tessaly {
 
@@ -40,9 +41,14 @@ struct DesktopServices
     platform::Accessibility& accessibility;
     // None: no keyboard capture (no hot keys, no typing watch).
     platform::KeyboardHook* keyboardHook = nullptr;
+    // Where profiles and the init file are saved; none keeps them untouched (the run starts on defaults).
+    DiskWriter* disk = nullptr;
+    // The per-user settings (language, news, speech engine); none leaves news and speech out.
+    platform::SettingsStore* store = nullptr;
 };
 
-// The start-up and window options of the Setup section.
+// The start-up and window options of the Setup section before any profile is loaded (a loaded profile's
+// setup record replaces them).
 struct SetupOptions
 {
     bool runMinimized = false;
@@ -90,11 +96,15 @@ public:
     void OnDestroy();
     bool IsEnded() const { return ended; }
 
+    // The session ends (logout): a modified profile is saved without asking, then the window ends.
+    void OnEndSession();
     void ShowMainWindow(bool show);
     void ShowPanelInUse();
     void ApplyAllSettings();
     void OpenSettingsSheet(int page);
     void ShowAbout();
+    // The profile box from the profile list, on the current profile.
+    void RefreshProfileCombo();
     // The status bars' hot-key parts of both windows, from the hot-key table.
     void RefreshStatusTexts();
     // A second start asks for the shown window: the mini panel or this one, restored and in front.
@@ -108,7 +118,8 @@ public:
 
     MainWindowCore& Core() { return *core; }
     CTessalyMiniDlg& MiniPanel() { return *miniPanel; }
-    SetupOptions& Setup() { return setup; }
+    // The current profile's start-up and window options.
+    SetupSettings& Setup() { return core->Setup(); }
     CTessalyPropertySheet* OpenSheet() const { return openSheet; }
     // Every message box goes through this; the default shows a QMessageBox.
     void SetMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler = std::move(handler); }
@@ -125,6 +136,7 @@ public:
     void RefreshMiniPanel() override;
     void LayOutCameraView() override;
     void SetStatusCameraText(const std::string& text) override;
+    void ApplyWindowSettings() override;
     // Frame thread: the throttled camera view refresh of a tracked frame.
     void RefreshCameraView(double x, double y) override;
 
@@ -148,10 +160,7 @@ protected:
 
 private:
     void CreateControls();
-    void OnEndSession();
 
-    SetupOptions setup;
-    std::unique_ptr<Quillon::CameraDriver> pendingCamera;
     QtTimers timers;
     WorkerThreads workers;
     CameraView cameraView;
@@ -166,6 +175,7 @@ private:
     bool ended = false;
     bool initialized = false;
     bool destroyed = false;
+    bool fillingCombo = false;
 
     QPushButton* speedButton = nullptr;
     QPushButton* clickingButton = nullptr;

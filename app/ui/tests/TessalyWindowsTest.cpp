@@ -7,6 +7,7 @@
 #include "StringTable.h"
 #include "standin/NullServices.h"
 
+#include "AtomicFile.h"
 #include "CameraSourceChoice.h"
 #include "EventLog.h"
 #include "SimCamera.h"
@@ -16,7 +17,9 @@
 
 #include "platform/WindowMessages.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,13 +33,13 @@ namespace {
 // A main window on the simulated clock, desktop and camera, with every message box recorded and answered.
 struct Harness
 {
-    explicit Harness(SetupOptions setup = {}, bool cameraAttached = true)
+    explicit Harness(SetupOptions setup = {}, bool cameraAttached = true, DiskWriter* disk = nullptr)
     {
         auto camera = std::make_unique<platform::sim::SimCamera>(log);
         if (cameraAttached)
             camera->Attach(Quillon::CameraConfigurationData{4, 2, 1, 1234});
-        window = std::make_unique<CTessalyDlg>(DesktopServices{clock, desktop, cursors, accessibility},
-                                               std::move(camera), setup);
+        window = std::make_unique<CTessalyDlg>(
+            DesktopServices{clock, desktop, cursors, accessibility, nullptr, disk}, std::move(camera), setup);
         window->SetMessageBoxHandler([this](int id, const QString& text, MessageButtons, MessageIcon) {
             boxes.push_back(id);
             texts.push_back(text);
@@ -98,6 +101,25 @@ QPushButton* Button(QWidget& window, int id)
     return window.findChild<QPushButton*>(QStringLiteral("control%1").arg(id));
 }
 
+QString FileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Runs a test in a fresh program folder with an empty "Profiles" folder, and goes back afterwards.
+struct ProgramFolder
+{
+    ProgramFolder()
+    {
+        QDir::setCurrent(folder.path());
+        QDir().mkdir(QStringLiteral("Profiles"));
+    }
+    ~ProgramFolder() { QDir::setCurrent(previous); }
+    QString previous = QDir::currentPath();
+    QTemporaryDir folder;
+};
+
 QRgb PixelAt(const QImage& image, int x, int y)
 {
     return image.pixel(x, y) & 0xFFFFFF;
@@ -125,6 +147,7 @@ private Q_SLOTS:
     void cameraViewsAreThrottled();
     void noCameraStillShowsTheWindowAndSaysSo();
     void shutdownDispatchesWhileWaitingForTheWorkers();
+    void profileBoxLoadsTheChosenProfileAndLogoutSavesSilently();
 };
 
 void TessalyWindowsTest::enterIsIgnoredAndEscAsksToQuit()
@@ -426,6 +449,52 @@ void TessalyWindowsTest::shutdownDispatchesWhileWaitingForTheWorkers()
     QCOMPARE(blocked.wait_for(std::chrono::seconds(20)), std::future_status::ready);
     window.OnDestroy();
     QVERIFY(desktop.workerReleased.load());
+}
+
+void TessalyWindowsTest::profileBoxLoadsTheChosenProfileAndLogoutSavesSilently()
+{
+    ProgramFolder program;
+    DiskWriter disk;
+    {
+        // A first start on an empty folder makes the default profile and names it in the init file.
+        Harness first({}, true, &disk);
+        first.window->OnInitDialog();
+    }
+    const QString defaults = FileText(QStringLiteral("Profiles/Default.xml"));
+    QVERIFY(defaults.contains(QStringLiteral("<showMini>0</showMini>")));
+    QVERIFY(FileText(QStringLiteral("TessalyInit.xml")).contains(QStringLiteral("Default")));
+    {
+        QFile mini(QStringLiteral("Profiles/Mini.xml"));
+        QVERIFY(mini.open(QIODevice::WriteOnly));
+        mini.write(
+            QString(defaults)
+                .replace(QStringLiteral("<showMini>0</showMini>"), QStringLiteral("<showMini>1</showMini>"))
+                .replace(QStringLiteral(">Default<"), QStringLiteral(">Mini<"))
+                .toUtf8());
+    }
+
+    Harness harness({}, true, &disk);
+    CTessalyDlg& window = *harness.window;
+    window.OnInitDialog();
+    auto* box = window.findChild<QComboBox*>(QStringLiteral("control%1").arg(IDC_PROFILE));
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->currentText(), QStringLiteral("Default"));
+    QVERIFY(window.isVisible());
+
+    // Picking "Mini" loads it and applies its window options: the mini panel takes the main window's place.
+    Q_EMIT box->activated(box->findText(QStringLiteral("Mini")));
+    QCOMPARE(box->currentText(), QStringLiteral("Mini"));
+    QVERIFY(window.MiniPanel().isVisible());
+    QVERIFY(!window.isVisible());
+
+    // A user's change, then the session ends: saved without a question, and the init file names "Mini".
+    window.Core().Setup().showMini = false;
+    window.Core().MarkModified();
+    window.OnEndSession();
+    QVERIFY(harness.boxes.empty());
+    QVERIFY(FileText(QStringLiteral("Profiles/Mini.xml")).contains(QStringLiteral("<showMini>0</showMini>")));
+    window.OnDestroy();
+    QVERIFY(FileText(QStringLiteral("TessalyInit.xml")).contains(QStringLiteral("Mini")));
 }
 
 QTEST_MAIN(TessalyWindowsTest)
