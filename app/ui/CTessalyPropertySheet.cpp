@@ -1,5 +1,7 @@
 #include "CTessalyPropertySheet.h"
 
+#include "CCursorGravityPropPage.h"
+#include "CCursorPropertyPage.h"
 #include "CSetupPropertyPage.h"
 #include "StringTable.h"
 
@@ -22,7 +24,12 @@ CTessalyPropertySheet::CTessalyPropertySheet(SettingsSheetHost& host, QWidget* p
 {
     pages = new QTabWidget(this);
     const auto refresh = [this] { QuerySiblings(SiblingRefreshCode, 0); };
-    settingsPages = {new CSetupPropertyPage(host, refresh)};
+    settingsPages = {new CSetupPropertyPage(host, refresh),
+                     new CCursorPropertyPage(host),
+                     nullptr,
+                     nullptr,
+                     new CCursorGravityPropPage(host),
+                     nullptr};
     for (int i = 0; i < PageCount; ++i) {
         if (settingsPages[i] != nullptr) {
             pages->addTab(settingsPages[i], settingsPages[i]->Title());
@@ -96,6 +103,16 @@ template <class T> static T* As(CSettingsPage* page)
 CSetupPropertyPage* CTessalyPropertySheet::SetupPage() const
 {
     return As<CSetupPropertyPage>(settingsPages[0]);
+}
+
+CCursorPropertyPage* CTessalyPropertySheet::MovementPage() const
+{
+    return As<CCursorPropertyPage>(settingsPages[1]);
+}
+
+CCursorGravityPropPage* CTessalyPropertySheet::GravityPage() const
+{
+    return As<CCursorGravityPropPage>(settingsPages[4]);
 }
 
 } // namespace tessaly
