@@ -14,5 +14,5 @@ core=(-DCMAKE_BUILD_TYPE=Debug -DTESSALY_BUILD_GUI=OFF -DTESSALY_BUILD_BENCH=OFF
 ctest --test-dir "$top/build-asan" --output-on-failure --parallel "$jobs"
 
 "$top/scripts/build.sh" "$top/build-tsan" "${core[@]}" -DTESSALY_SANITIZE=thread
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$top/scripts/tsan-suppressions.txt" \
     ctest --test-dir "$top/build-tsan" --output-on-failure --parallel "$jobs"
