@@ -1,23 +1,55 @@
 #!/usr/bin/env bash
-# Takes the README's screenshot of Tessaly's main window on the demo camera, on a virtual display with a
-# window manager: screenshot.sh BUILD_DIR [OUTPUT.png]
+# Takes the README's screenshots of Tessaly on the demo camera, on a virtual display with a window manager:
+# the main window, the About box and the mini panel. screenshot.sh BUILD_DIR [OUTPUT_FOLDER]
+# The program runs from a copy in a temporary folder, so the build's own profiles stay as they are.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:?usage: screenshot.sh BUILD_DIR [OUTPUT.png]}
-out=${2:-$top/resources/screenshots/main-window.png}
-program="$build/app/tessaly"
-exec "$top/platform/linux/tests/run-under-xvfb.sh" bash -c '
+build=${1:?usage: screenshot.sh BUILD_DIR [OUTPUT_FOLDER]}
+out=$(mkdir -p "${2:-$top/resources/screenshots}" && cd "${2:-$top/resources/screenshots}" && pwd)
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp "$build/app/tessaly" "$folder/"
+cp -r "$top/resources/Help" "$folder/Help"
+mkdir "$folder/Profiles"
+"$top/platform/linux/tests/run-under-xvfb.sh" bash -c '
     set -euo pipefail
+    folder=$1 out=$2
     openbox >/dev/null 2>&1 & wm=$!
-    TESSALY_CAMERA_SOURCE=demo "$1" >/dev/null 2>&1 & tessaly=$!
-    trap "kill $tessaly $wm 2>/dev/null || true; wait 2>/dev/null || true" EXIT
-    for _ in $(seq 1 100); do
-        window=$(xdotool search --name "^Tessaly - " 2>/dev/null | head -n1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "no Tessaly window appeared" >&2; exit 1; }
+    tessaly=
+    trap "kill \$tessaly $wm 2>/dev/null || true; wait 2>/dev/null || true" EXIT
+    wait_for() { # NAME: the id of the first window so named
+        for _ in $(seq 1 100); do
+            window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+            [ -n "$window" ] && { echo "$window"; return; }
+            sleep 0.1
+        done
+        echo "no window named $1 appeared" >&2; exit 1
+    }
+    TESSALY_CAMERA_SOURCE=demo "$folder/tessaly" >/dev/null 2>&1 & tessaly=$!
+    window=$(wait_for "^Tessaly - ")
     sleep 1 # let the demo dot move and the camera view repaint
-    import -window "$window" -frame "$2"
-    echo "wrote $2"
-' screenshot "$program" "$out"
+    import -window "$window" -frame "$out/main-window.png"
+    # The window menu: a right click beside the logo, then its one item, "About Tessaly...".
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # The demo dot moves the pointer too, so each move and its click go in one command.
+    xdotool mousemove $((X + 60)) $((Y + 150)) click 3
+    sleep 0.5
+    xdotool mousemove $((X + 80)) $((Y + 160)) click 1
+    about=$(wait_for "^About Tessaly")
+    sleep 0.5
+    import -window "$about" -frame "$out/about-box.png"
+    # Quit as a user does (Esc, then Yes to the question), so the init file names the profile.
+    xdotool key Escape
+    sleep 0.5
+    xdotool windowactivate --sync "$window" key Escape
+    sleep 0.5
+    xdotool key Return
+    wait $tessaly
+    # The first start made the default profile; with "Use Mini Panel" in it the mini panel comes up instead.
+    sed -i "s|<showMini>0</showMini>|<showMini>1</showMini>|" "$folder/Profiles/Default.xml"
+    TESSALY_CAMERA_SOURCE=demo "$folder/tessaly" >/dev/null 2>&1 & tessaly=$!
+    mini=$(wait_for "^Tessaly - ")
+    sleep 1
+    import -window "$mini" -frame "$out/mini-panel.png"
+    echo "wrote $out/main-window.png, $out/about-box.png and $out/mini-panel.png"
+' screenshot "$folder" "$out"
