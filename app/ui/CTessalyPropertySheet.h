@@ -10,13 +10,10 @@ class QTabWidget;
 
 namespace tessaly {
 
-class CCursorBehaviorPropPage;
 class CCursorGravityPropPage;
 class CCursorPropertyPage;
-class CClickingPropertyPage;
 class CSettingsPage;
 class CSetupPropertyPage;
-class CTrackingPropertyPage;
 class SettingsSheetHost;
 
 // The settings sheet "Tessaly Settings": six pages (Setup, Movement, Clicking, Behavior, Gravity, Tracking)
@@ -48,10 +45,7 @@ public:
     }
     CSetupPropertyPage* SetupPage() const;
     CCursorPropertyPage* MovementPage() const;
-    CClickingPropertyPage* ClickingPage() const;
-    CCursorBehaviorPropPage* BehaviorPage() const;
     CCursorGravityPropPage* GravityPage() const;
-    CTrackingPropertyPage* TrackingPage() const;
 
 protected:
     // Enter does not close the sheet; only "&Close", Esc and the close box do.
