@@ -36,6 +36,11 @@ MainWindowCore::MainWindowCore(const MainWindowServices& services,
                                         std::string(StringTable::Text(IDS_DEFAULT_PROFILE))})
 {
     steps.SetGravity(&gravity);
+    if (services.store != nullptr)
+        // The camera's serial is read at each check, so a camera attached later is reported.
+        news = std::make_unique<NewsChecker>(*services.store, services.window, [this] {
+            return NewsIdentity{connection.serialNumber, 1};
+        });
 }
 
 MainWindowCore::~MainWindowCore()
@@ -91,6 +96,8 @@ void MainWindowCore::OnInitDialog()
     RefreshTitle();
     trackChanges.store(true);
     connection.ApplyIlluminationAndVideoType();
+    if (news)
+        news->OnStartup(services.timers, setup.periodicNews);
 }
 
 void MainWindowCore::OnCancel()
@@ -106,7 +113,9 @@ void MainWindowCore::OnDestroy()
     // Written at every end, after any save of the profile; a failure is not reported.
     if (services.disk != nullptr)
         WriteInitFile(setup.profile, *services.disk);
-    // A running news check is awaited and Ostrevo closed here.
+    // A running news check is awaited (its transfer is bounded in time); Ostrevo is closed here.
+    if (news)
+        news->WaitUntilDone();
     StopWorkers();
     services.timers.KillTimer(BehaviourModes::ClickTimerId);
     // A user who cannot reach the mouse must not be left with a button held down.
@@ -139,6 +148,8 @@ void MainWindowCore::OnTimer(int id)
 {
     if (id == BehaviourModes::ClickTimerId)
         dispatcher.OnClickTimer();
+    else if (news)
+        news->OnTimer(id);
 }
 
 void MainWindowCore::StopWorkers()
@@ -171,6 +182,19 @@ void MainWindowCore::OnMessage(std::uint32_t message, std::uintptr_t wParam, std
         break;
     case platform::UM_COMMAND:
         dispatcher.OnCommand(static_cast<int>(wParam));
+        break;
+    case platform::UM_NEWS_AVAILABLE:
+        if (services.store != nullptr)
+            OnNewsAvailable(
+                wParam, *services.store,
+                [this] {
+                    return ShowMessage(IDS_NEWS_AVAILABLE, MessageButtons::YesNo, MessageIcon::Question) ==
+                           MessageAnswer::Yes;
+                },
+                [this] { services.shell.OpenNewsWindow(); });
+        break;
+    case platform::UM_CLOSE_NEWS:
+        services.shell.CloseNewsWindow();
         break;
     default:
         break;
@@ -224,6 +248,7 @@ void MainWindowCore::ApplyAllSettings()
     services.shell.ApplyWindowSettings();
 }
 
+static_assert(NewsQuestionStringId == int{IDS_NEWS_AVAILABLE});
 static_assert(int{MsgSaveChanges} == int{IDS_SAVE_CHANGES} &&
               int{MsgCreateProfileFailed} == int{IDS_CREATE_PROFILE_FAILED} &&
               int{MsgRestoreDefaults} == int{IDS_RESTORE_DEFAULTS} &&

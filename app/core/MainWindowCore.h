@@ -14,6 +14,7 @@
 #include "MainWindowShell.h"
 #include "MakeKeyboard.h"
 #include "ModeState.h"
+#include "NewsChecker.h"
 #include "ProfileManager.h"
 #include "SettingsMessages.h"
 #include "SetupSettings.h"
@@ -33,6 +34,7 @@ class Clock;
 class DesktopInput;
 class MessageTarget;
 class Accessibility;
+class SettingsStore;
 class KeyboardHook;
 class SystemCursors;
 class Timers;
@@ -63,6 +65,8 @@ struct MainWindowServices
     // Where profiles and the init file are written (DiskWriter for the real disk). None leaves the profile
     // folder and the init file alone: the core starts on the defaults, as its own tests want.
     DiskWriter* disk = nullptr;
+    // The per-user settings store; none leaves the news check out.
+    platform::SettingsStore* store = nullptr;
 };
 
 // The main window's core: it owns the running state, the camera, the cursor engine and the settings
@@ -126,6 +130,10 @@ public:
     const std::string& ProfileName() const { return setup.profile; }
     SetupSettings& Setup() { return setup; }
     ProfileManager& Profiles() { return profiles; }
+    // Sets (on) or kills the weekly news timer: the Setup page's "Periodic check for news".
+    void SetNewsTimer(bool on) { NewsChecker::ApplyPeriodicNews(services.timers, on); }
+    // The news thread; none without a settings store.
+    NewsChecker* News() { return news.get(); }
     // Re-applies every settings record to the running parts (after a profile load or the settings sheet).
     void ApplyAllSettings();
     // A user's change of a setting marks the profile modified (not while the program applies settings).
@@ -169,6 +177,7 @@ private:
     // Refuses every write when the services give no disk.
     LimitedDiskWriter noDisk;
     ProfileManager profiles;
+    std::unique_ptr<NewsChecker> news;
 };
 
 } // namespace tessaly

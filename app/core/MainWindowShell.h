@@ -47,6 +47,9 @@ public:
     // The window half of ApplyAllSettings: status texts, dwell box, profile box, close to tray, the panel
     // in use.
     virtual void ApplyWindowSettings() {}
+    // The news window: opened (or reloaded) after a Yes to the news question, closed by UM_CLOSE_NEWS.
+    virtual void OpenNewsWindow() {}
+    virtual void CloseNewsWindow() {}
     // Frame thread: a tracked frame's target at (x, y) camera pixels, for the camera view.
     virtual void RefreshCameraView(double, double) {}
 };

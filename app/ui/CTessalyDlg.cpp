@@ -5,6 +5,8 @@
 #include "CTessalyMiniDlg.h"
 #include "CTessalyPropertySheet.h"
 #include "DialogUnits.h"
+#include "NewsQuery.h"
+#include "NewsWindows.h"
 #include "StringTable.h"
 #include "WindowMessageEvent.h"
 
@@ -95,20 +97,18 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
     logoMask = LogoMask();
     CreateControls();
     miniPanel = std::make_unique<CTessalyMiniDlg>(*this, desktop.clock);
-    core = std::make_unique<MainWindowCore>(MainWindowServices{desktop.clock,
-                                                               desktop.desktop,
-                                                               *this,
-                                                               *this,
-                                                               workers,
-                                                               timers,
-                                                               desktop.cursors,
-                                                               desktop.accessibility,
-                                                               desktop.keyboardHook,
-                                                               {},
-                                                               LinuxPlatformKind,
-                                                               nullptr,
-                                                               desktop.disk},
-                                            std::move(camera));
+    MainWindowServices services{
+        desktop.clock,         desktop.desktop,     *this, *this, workers, timers, desktop.cursors,
+        desktop.accessibility, desktop.keyboardHook};
+    services.disk = desktop.disk;
+    services.store = desktop.store;
+    core = std::make_unique<MainWindowCore>(services, std::move(camera));
+    if (desktop.store != nullptr && desktop.monitors != nullptr)
+        newsWindows = std::make_unique<NewsWindows>(
+            [this] {
+                return NewsIdentity{core->Connection().serialNumber, 1};
+            },
+            *desktop.store, *desktop.monitors, *this, this);
     SetupSettings& options = core->Setup();
     options.runMinimized = setup.runMinimized;
     options.minimizeToTray = setup.minimizeToTray;
@@ -249,6 +249,8 @@ void CTessalyDlg::OnDestroy()
     ended = true;
     if (openSheet)
         openSheet->reject();
+    if (newsWindows)
+        newsWindows->Close();
     // The init file is written, a running news check awaited and Ostrevo closed here.
     core->OnDestroy();
     miniPanel->ShowPanel(false);
@@ -378,6 +380,18 @@ void CTessalyDlg::ApplyWindowSettings()
     miniPanel->SetCloseToTray(closeToTray);
     if (initialized && !ended)
         ShowPanelInUse();
+}
+
+void CTessalyDlg::OpenNewsWindow()
+{
+    if (newsWindows && !ended)
+        newsWindows->Open();
+}
+
+void CTessalyDlg::CloseNewsWindow()
+{
+    if (newsWindows)
+        newsWindows->Close();
 }
 
 void CTessalyDlg::RefreshProfileCombo()

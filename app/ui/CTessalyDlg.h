@@ -24,12 +24,14 @@ class QStatusBar;
 
 namespace platform {
 class LinkWindow;
+class Monitors;
 class SettingsStore;
 } // namespace platform
 
 namespace tessaly {
 
 class CTessalyMiniDlg;
+class NewsWindows;
 class CTessalyPropertySheet;
 
 // What the desktop gives the main window for the whole run.
@@ -45,6 +47,8 @@ struct DesktopServices
     DiskWriter* disk = nullptr;
     // The per-user settings (language, news, speech engine); none leaves news and speech out.
     platform::SettingsStore* store = nullptr;
+    // The displays the news window is kept on; with the store, it makes the news window possible.
+    const platform::Monitors* monitors = nullptr;
 };
 
 // The start-up and window options of the Setup section before any profile is loaded (a loaded profile's
@@ -121,6 +125,7 @@ public:
     // The current profile's start-up and window options.
     SetupSettings& Setup() { return core->Setup(); }
     CTessalyPropertySheet* OpenSheet() const { return openSheet; }
+    NewsWindows* News() const { return newsWindows.get(); }
     // Every message box goes through this; the default shows a QMessageBox.
     void SetMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler = std::move(handler); }
     QString StatusText(int part) const;
@@ -137,6 +142,8 @@ public:
     void LayOutCameraView() override;
     void SetStatusCameraText(const std::string& text) override;
     void ApplyWindowSettings() override;
+    void OpenNewsWindow() override;
+    void CloseNewsWindow() override;
     // Frame thread: the throttled camera view refresh of a tracked frame.
     void RefreshCameraView(double x, double y) override;
 
@@ -167,6 +174,7 @@ private:
     platform::Stopwatch refreshStopwatch;
     std::unique_ptr<CTessalyMiniDlg> miniPanel;
     std::unique_ptr<MainWindowCore> core;
+    std::unique_ptr<NewsWindows> newsWindows;
     MessageBoxHandler messageBoxHandler;
     CTessalyPropertySheet* openSheet = nullptr;
     QEventLoop* runLoop = nullptr;
