@@ -1,42 +1,39 @@
 // Ostrevo, the dwell-click toolbar: one per user, its window, and the real desktop behind it.
 #include "COstrevoDlg.h"
-#include "QtMonitors.h"
+#include "LinkTessalyFinder.h"
 #include "QtSettingsStore.h"
 #include "QtSoundPlayer.h"
 #include "SingleInstanceLock.h"
-#include "XTestDesktop.h"
+#include "SocketMessageLink.h"
+#include "X11Desktop.h"
 
 #include <QApplication>
-
-namespace {
-
-// Until the message link with Tessaly is in place, no Tessaly window is ever found.
-class NoTessalyYet final : public ostrevo::TessalyFinder
-{
-public:
-    platform::MessageTarget* FindTessaly() override { return nullptr; }
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrevo"));
-    // A second start leaves the running toolbar alone and ends.
+    platform::linux_desktop::SocketMessageLink link;
+    // A second start brings the running toolbar forward and ends.
     const ostrevo::SingleInstanceLock instance(ostrevo::SingleInstanceLock::DefaultPath());
-    if (!instance.Acquired())
+    if (!instance.Acquired()) {
+        if (platform::MessageTarget* first = link.FindByTitle("#32770", "Ostrevo"))
+            first->PostMessage(ostrevo::WM_SYSCOMMAND, ostrevo::SC_RESTORE, 0);
         return 0;
+    }
 
-    ostrevo::XTestDesktop desktop;
-    ostrevo::QtMonitors monitors;
+    platform::linux_desktop::X11Desktop desktop;
     ostrevo::QtSettingsStore store(QStringLiteral("Quillon"), QStringLiteral("Ostrevo"));
     ostrevo::QtSoundPlayer sounds(QApplication::applicationDirPath());
-    NoTessalyYet tessaly;
+    ostrevo::LinkTessalyFinder tessaly(link);
     ostrevo::COstrevoDlg toolbar(
-        ostrevo::DialogServices{desktop, monitors, store, sounds, tessaly, desktop.CanSynthesize()});
+        ostrevo::DialogServices{desktop, desktop, store, sounds, tessaly, desktop.IsOpen()});
     QObject::connect(&toolbar, &ostrevo::COstrevoDlg::ended, &application, &QApplication::quit,
                      Qt::QueuedConnection);
+    // Tessaly finds the toolbar by the standard dialog class and its title; it is published before the
+    // toolbar starts, so that no hello can be answered before Tessaly could find the sender.
+    const auto published = link.Publish("#32770", "Ostrevo", 0, toolbar);
     toolbar.Start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return status;
 }

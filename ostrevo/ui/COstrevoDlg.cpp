@@ -82,6 +82,28 @@ void COstrevoDlg::Start()
     show();
 }
 
+void COstrevoDlg::BringForward()
+{
+    if (ending)
+        return;
+    show();
+    raise();
+    activateWindow();
+}
+
+void COstrevoDlg::PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, message, wParam, lParam] {
+            if (message == WM_SYSCOMMAND && wParam == SC_RESTORE)
+                BringForward();
+            else
+                toolbar->OnMessage(message, wParam, lParam);
+        },
+        Qt::QueuedConnection);
+}
+
 void COstrevoDlg::LoadImages(int newAppSize)
 {
     appSize = newAppSize;

@@ -6,6 +6,8 @@
 #include "ToolbarImages.h"
 #include "ToolbarWindow.h"
 
+#include "platform/MessageTarget.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,9 +15,14 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace ostrevo {
+
+// The window message a second start posts to the running toolbar: the system command restore.
+inline constexpr std::uint32_t WM_SYSCOMMAND = 0x0112;
+inline constexpr std::uintptr_t SC_RESTORE = 0xF120;
 
 // What the toolbar window works on besides Qt; the program gives the real ones, tests their stand-ins.
 struct DialogServices
@@ -44,8 +51,9 @@ private:
 
 // The toolbar window of Ostrevo: a frameless tool window titled "Ostrevo" with the eight slots, on top as
 // FloatMode says, moved by mouse or by dwell. It hosts the toolbar's logic (Toolbar) and its timers, and
-// opens the quit question and the options. Window thread.
-class COstrevoDlg final : public QWidget, public ToolbarWindow
+// opens the quit question and the options; Tessaly's messages and a second start's reach it through the
+// message link. Window thread, except PostMessage.
+class COstrevoDlg final : public QWidget, public ToolbarWindow, public platform::MessageTarget
 {
     Q_OBJECT
 
@@ -55,6 +63,11 @@ public:
 
     // The toolbar's initialisation; shows the window.
     void Start();
+    // A second start asks for the running toolbar: shown, in front and active.
+    void BringForward();
+
+    // MessageTarget, any thread: the message is handled on the window thread.
+    void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
     Toolbar& Logic() { return *toolbar; }
     CConfig* Options() const { return options; }
