@@ -1,7 +1,9 @@
 #include "MainWindowCore.h"
 
+#include "CSpeechReco.h"
 #include "CameraModelNames.h"
 #include "ProfileFormat.h"
+#include "SetSpeech.h"
 #include "StringTable.h"
 
 #include "platform/MessageTarget.h"
@@ -31,7 +33,10 @@ MainWindowCore::MainWindowCore(const MainWindowServices& services,
                                                        [this] { return dispatcher.Lock(); }},
                                         *this,
                                         services.disk != nullptr ? *services.disk : noDisk,
-                                        [this] { ApplyAllSettings(); },
+                                        [this] {
+                                            ApplyAllSettings();
+                                            ApplyProfileSpeech();
+                                        },
                                         {},
                                         std::string(StringTable::Text(IDS_DEFAULT_PROFILE))})
 {
@@ -76,7 +81,7 @@ void MainWindowCore::OnInitDialog()
         services.loadStartupProfile();
         RegisterHotKeys();
     }
-    // Speech is started here.
+    ApplyProfileSpeech();
     SetTypingDelay(behavior.keyboardOverrideDelay.load());
     RefreshStatusCameraText();
     // The workers share this object from now on.
@@ -124,6 +129,28 @@ void MainWindowCore::OnDestroy()
         keyboard->StopTypingWatch();
         keyboard->Uninstall();
     }
+    if (services.speech != nullptr)
+        services.speech->Stop();
+}
+
+int MainWindowCore::SetSpeech(bool on, bool report)
+{
+    if (services.speech == nullptr)
+        return 0;
+    return speech::SetSpeech(*services.speech, services.window, on, report, [this](int stringId) {
+        ShowMessage(stringId, MessageButtons::Ok, MessageIcon::Exclamation);
+    });
+}
+
+void MainWindowCore::ApplyProfileSpeech()
+{
+    if (!clickSettings.speechReco || SetSpeech(true, true) >= 0)
+        return;
+    clickSettings.speechReco = false;
+    // Saved at once, so the profile does not ask for the missing engine again at the next start.
+    profiles.SetModified(true);
+    profiles.SaveIfDirty(false);
+    profiles.SetModified(false);
 }
 
 void MainWindowCore::RegisterHotKeys()
@@ -248,7 +275,8 @@ void MainWindowCore::ApplyAllSettings()
     services.shell.ApplyWindowSettings();
 }
 
-static_assert(NewsQuestionStringId == int{IDS_NEWS_AVAILABLE});
+static_assert(NewsQuestionStringId == int{IDS_NEWS_AVAILABLE} &&
+              speech::SpeechFailedMessageId == int{IDS_SPEECH_FAILED});
 static_assert(int{MsgSaveChanges} == int{IDS_SAVE_CHANGES} &&
               int{MsgCreateProfileFailed} == int{IDS_CREATE_PROFILE_FAILED} &&
               int{MsgRestoreDefaults} == int{IDS_RESTORE_DEFAULTS} &&

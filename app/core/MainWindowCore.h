@@ -42,6 +42,10 @@ class Timers;
 
 namespace tessaly {
 
+namespace speech {
+class CSpeechReco;
+}
+
 // Everything the desktop and the program's windows give the main window's core.
 struct MainWindowServices
 {
@@ -67,6 +71,8 @@ struct MainWindowServices
     DiskWriter* disk = nullptr;
     // The per-user settings store; none leaves the news check out.
     platform::SettingsStore* store = nullptr;
+    // The speech recognizer; none leaves spoken commands out (the setting is then kept, never acted on).
+    speech::CSpeechReco* speech = nullptr;
 };
 
 // The main window's core: it owns the running state, the camera, the cursor engine and the settings
@@ -130,6 +136,11 @@ public:
     const std::string& ProfileName() const { return setup.profile; }
     SetupSettings& Setup() { return setup; }
     ProfileManager& Profiles() { return profiles; }
+    // Starts (on) or stops spoken commands; a negative result is a failed start, told by 2011 with report.
+    int SetSpeech(bool on, bool report);
+    // After a profile was applied: speech is started when the profile asks; a failed start turns the
+    // setting off and saves the profile at once, without a question.
+    void ApplyProfileSpeech();
     // Sets (on) or kills the weekly news timer: the Setup page's "Periodic check for news".
     void SetNewsTimer(bool on) { NewsChecker::ApplyPeriodicNews(services.timers, on); }
     // The news thread; none without a settings store.

@@ -34,6 +34,8 @@ namespace tessaly {
 namespace {
 
 constexpr int StatusBarHeightPx = 30;
+// Posted by the recognizer's wake: its queued engine notifications wait for the window thread.
+constexpr std::uint32_t SpeechPendingMessage = 0x0401;
 
 QString Text(int id)
 {
@@ -87,6 +89,10 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
       // While the shutdown waits for the workers, the window's own messages keep moving, so that a worker
       // blocked on the window can finish.
       workers([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }),
+      speechTimers([this](int id) {
+          if (recognizer)
+              recognizer->HandleTimer(id);
+      }),
       refreshStopwatch(desktop.clock)
 {
     setWindowTitle(Text(AFX_IDS_APP_TITLE));
@@ -102,6 +108,12 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
         desktop.accessibility, desktop.keyboardHook};
     services.disk = desktop.disk;
     services.store = desktop.store;
+    if (desktop.store != nullptr) {
+        recognizer = std::make_unique<speech::CVVSpeechReco>(
+            *desktop.store, speechTimers,
+            speech::CVVSpeechReco::Options{{}, nullptr, [this] { PostMessage(SpeechPendingMessage, 0, 0); }});
+        services.speech = recognizer.get();
+    }
     core = std::make_unique<MainWindowCore>(services, std::move(camera));
     if (desktop.store != nullptr && desktop.monitors != nullptr)
         newsWindows = std::make_unique<NewsWindows>(
@@ -514,7 +526,10 @@ bool CTessalyDlg::event(QEvent* event)
 {
     if (event->type() == WindowMessageEvent::EventType()) {
         const auto& posted = static_cast<const WindowMessageEvent&>(*event);
-        if (posted.message == platform::UM_SHOW_PANEL)
+        if (posted.message == SpeechPendingMessage) {
+            if (recognizer)
+                recognizer->DispatchPending();
+        } else if (posted.message == platform::UM_SHOW_PANEL)
             ShowPanelInUse();
         else if (posted.message == WM_SYSCOMMAND && posted.wParam == SC_RESTORE)
             BringForward();

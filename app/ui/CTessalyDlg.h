@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTrayDialog.h"
+#include "CVVSpeechReco.h"
 #include "CameraView.h"
 #include "MainWindowCore.h"
 #include "MainWindowShell.h"
@@ -130,6 +131,7 @@ public:
     void SetMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler = std::move(handler); }
     QString StatusText(int part) const;
     CameraViewWidget& CameraViewArea() { return *viewWidget; }
+    speech::CVVSpeechReco* Recognizer() const { return recognizer.get(); }
     bool IsMainShown() const { return mainShown; }
 
     // MainWindowShell.
@@ -170,6 +172,9 @@ private:
 
     QtTimers timers;
     WorkerThreads workers;
+    // The recognizer's own timers (its engine watchdog) and the recognizer, which outlives the core.
+    QtTimers speechTimers;
+    std::unique_ptr<speech::CVVSpeechReco> recognizer;
     CameraView cameraView;
     platform::Stopwatch refreshStopwatch;
     std::unique_ptr<CTessalyMiniDlg> miniPanel;
