@@ -115,6 +115,13 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
         services.speech = recognizer.get();
     }
     core = std::make_unique<MainWindowCore>(services, std::move(camera));
+    dwellToolbar = std::make_unique<DwellToolbarLink>(
+        toolbarLink, toolbarLauncher,
+        DwellToolbarLink::ProgramIn(QCoreApplication::applicationDirPath().toStdString()), core->Clicks(),
+        [this] {
+            dwellCheck->setChecked(false);
+            core->MarkModified();
+        });
     if (desktop.store != nullptr && desktop.monitors != nullptr)
         newsWindows = std::make_unique<NewsWindows>(
             [this] {
@@ -181,8 +188,11 @@ void CTessalyDlg::CreateControls()
     dwellCheck = Control<QCheckBox>(this, IDC_DWELL, DialogRect(122, 79, 58, 10));
     dwellCheck->setText(QStringLiteral("&Dwell Clicking"));
     dwellCheck->setEnabled(false);
-    connect(dwellCheck, &QCheckBox::clicked, this,
-            [this](bool on) { core->Clicks().showDwellClickingToolbar = on; });
+    connect(dwellCheck, &QCheckBox::clicked, this, [this](bool on) {
+        core->Clicks().showDwellClickingToolbar = on;
+        core->MarkModified();
+        dwellToolbar->SetDwellToolbar(on);
+    });
 
     auto* viewLabel = Control<QLabel>(this, 1153, DialogRect(195, 7, 79, 8));
     viewLabel->setText(QStringLiteral("Camera View:"));
@@ -263,7 +273,9 @@ void CTessalyDlg::OnDestroy()
         openSheet->reject();
     if (newsWindows)
         newsWindows->Close();
-    // The init file is written, a running news check awaited and Ostrevo closed here.
+    // Ostrevo closes with Tessaly, saving its settings, without a question.
+    dwellToolbar->SetDwellToolbar(false);
+    // The init file is written and a running news check awaited here.
     core->OnDestroy();
     miniPanel->ShowPanel(false);
     mainShown = false;
@@ -385,7 +397,7 @@ void CTessalyDlg::ApplyWindowSettings()
 {
     RefreshStatusTexts();
     dwellCheck->setChecked(core->Clicks().showDwellClickingToolbar);
-    // Starting or stopping Ostrevo to match comes with the Ostrevo link.
+    dwellToolbar->SetDwellToolbar(core->Clicks().showDwellClickingToolbar);
     RefreshProfileCombo();
     const bool closeToTray = core->Setup().minimizeToTray;
     SetCloseToTray(closeToTray);
@@ -533,7 +545,7 @@ bool CTessalyDlg::event(QEvent* event)
             ShowPanelInUse();
         else if (posted.message == WM_SYSCOMMAND && posted.wParam == SC_RESTORE)
             BringForward();
-        else if (core)
+        else if (core && !dwellToolbar->OnMessage(posted.message, posted.wParam, posted.lParam))
             core->OnMessage(posted.message, posted.wParam, posted.lParam);
         return true;
     }

@@ -3,9 +3,12 @@
 #include "CTrayDialog.h"
 #include "CVVSpeechReco.h"
 #include "CameraView.h"
+#include "DwellToolbarLink.h"
 #include "MainWindowCore.h"
 #include "MainWindowShell.h"
 #include "QtTimers.h"
+#include "SocketMessageLink.h"
+#include "SpawnLauncher.h"
 #include "WorkerThreads.h"
 
 #include "platform/MessageTarget.h"
@@ -184,6 +187,10 @@ private:
     CTessalyPropertySheet* openSheet = nullptr;
     QEventLoop* runLoop = nullptr;
     platform::LinkWindow* linkWindow = nullptr;
+    // Ostrevo, the dwell-click toolbar, started beside Tessaly and closed with it.
+    platform::linux_desktop::SocketMessageLink toolbarLink;
+    platform::linux_desktop::SpawnLauncher toolbarLauncher;
+    std::unique_ptr<DwellToolbarLink> dwellToolbar;
     bool mainShown = false;
     bool ended = false;
     bool initialized = false;
