@@ -210,6 +210,12 @@ void MainWindowCore::OnMessage(std::uint32_t message, std::uintptr_t wParam, std
     case platform::UM_COMMAND:
         dispatcher.OnCommand(static_cast<int>(wParam));
         break;
+    case DeviceChangeMessage:
+        OnDeviceChange(static_cast<unsigned>(wParam));
+        break;
+    case PowerBroadcastMessage:
+        OnPowerBroadcast(static_cast<unsigned>(wParam));
+        break;
     case platform::UM_NEWS_AVAILABLE:
         if (services.store != nullptr)
             OnNewsAvailable(

@@ -82,6 +82,9 @@ class MainWindowCore final : public FrameConsumer, private CameraConnectionHost,
 {
 public:
     static constexpr int CameraSegmentsPerFrame = 1024;
+    // The device and power messages the desktop's monitors post, the event in wParam.
+    static constexpr std::uint32_t DeviceChangeMessage = 0x0219;
+    static constexpr std::uint32_t PowerBroadcastMessage = 0x0218;
 
     MainWindowCore(const MainWindowServices& services, std::unique_ptr<Quillon::CameraDriver> camera);
     ~MainWindowCore() override;

@@ -5,13 +5,16 @@
 #include "standin/NullServices.h"
 
 #include "AtomicFile.h"
+#include "AtspiAccessibility.h"
 #include "CameraSourceChoice.h"
 #include "FileLocks.h"
 #include "OwnKeyLedger.h"
 #include "Priority.h"
 #include "QtSettingsStore.h"
+#include "SessionSources.h"
 #include "SocketMessageLink.h"
 #include "SteadyClock.h"
+#include "WebcamSource.h"
 #include "X11Desktop.h"
 #include "XInputKeyboardHook.h"
 
@@ -25,6 +28,21 @@
 #include <cstdio>
 
 namespace tessaly {
+
+namespace {
+
+// "replay:FILE" plays a recorded session back at its recorded rate; anything else is the first webcam.
+std::unique_ptr<Quillon::CameraDriver> MakeRealCamera(const std::string& source)
+{
+    constexpr std::string_view replay = "replay:";
+    if (source.starts_with(replay))
+        return std::make_unique<platform::camera::ReplaySource>(source.substr(replay.size()),
+                                                                platform::camera::ReplayPace::Recorded);
+    return std::make_unique<platform::camera::WebcamSource>(
+        std::make_unique<platform::camera::V4l2Capture>());
+}
+
+} // namespace
 
 CTessalyApp::CTessalyApp()
     : locks(std::make_unique<platform::linux_desktop::FileLocks>()),
@@ -85,16 +103,20 @@ int CTessalyApp::InitInstance()
     X11Desktop desktop(std::string{}, &ledger);
     XInputKeyboardHook keyboardHook(clock, &ledger);
     standin::NullSystemCursors cursors;
-    standin::NullAccessibility accessibility;
+    // Where the accessibility bus is not there every query fails and gravity never snaps.
+    platform::atspi::AtspiAccessibility accessibility;
     DiskWriter disk;
     const std::string source = platform::demo::CameraSourceName(&store);
     if (platform::demo::IsDemoSource(source))
         std::fputs("tessaly: running on the demo camera: a simulated head moves a dot.\n", stderr);
 
-    CTessalyDlg mainWindow(DesktopServices{clock, desktop, cursors, accessibility,
-                                           keyboardHook.IsWatching() ? &keyboardHook : nullptr, &disk,
-                                           &store},
-                           platform::demo::MakeCameraSource(source, clock), SetupOptions{});
+    DesktopServices services{
+        clock, desktop, cursors, accessibility, keyboardHook.IsWatching() ? &keyboardHook : nullptr,
+        &disk, &store,  &desktop};
+    services.raiseFramePriority = [] { RaiseCurrentThreadPriority(); };
+    services.watchDevices = true;
+    CTessalyDlg mainWindow(services, platform::demo::MakeCameraSource(
+                                         source, clock, [&source] { return MakeRealCamera(source); }));
     // Other programs find the shown window by its marker; the window keeps it current.
     const auto published = link.Publish("#32770", "Tessaly", 0, mainWindow);
     mainWindow.SetLinkWindow(published.get());

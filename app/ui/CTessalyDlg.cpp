@@ -5,9 +5,11 @@
 #include "CTessalyMiniDlg.h"
 #include "CTessalyPropertySheet.h"
 #include "DialogUnits.h"
+#include "LogindSleepMonitor.h"
 #include "NewsQuery.h"
 #include "NewsWindows.h"
 #include "StringTable.h"
+#include "UdevMonitor.h"
 #include "WindowMessageEvent.h"
 
 #include "platform/MessageLink.h"
@@ -34,6 +36,8 @@ namespace tessaly {
 namespace {
 
 constexpr int StatusBarHeightPx = 30;
+static_assert(MainWindowCore::DeviceChangeMessage == platform::devices::DeviceChangeMessage &&
+              MainWindowCore::PowerBroadcastMessage == platform::devices::PowerBroadcastMessage);
 // Posted by the recognizer's wake: its queued engine notifications wait for the window thread.
 constexpr std::uint32_t SpeechPendingMessage = 0x0401;
 
@@ -88,12 +92,13 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
       }),
       // While the shutdown waits for the workers, the window's own messages keep moving, so that a worker
       // blocked on the window can finish.
-      workers([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }),
+      workers([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); },
+              desktop.raiseFramePriority),
       speechTimers([this](int id) {
           if (recognizer)
               recognizer->HandleTimer(id);
       }),
-      refreshStopwatch(desktop.clock)
+      refreshStopwatch(desktop.clock), watchDevices(desktop.watchDevices)
 {
     setWindowTitle(Text(AFX_IDS_APP_TITLE));
     setWindowIcon(ApplicationIcon());
@@ -261,6 +266,14 @@ void CTessalyDlg::OnInitDialog()
     }
     core->RefreshTitle();
     dwellCheck->setEnabled(true);
+    if (watchDevices) {
+        // Where udev or logind cannot be reached the camera is simply not restarted on its own.
+        deviceEvents = std::make_unique<platform::devices::DeviceEventAdapter>(*this);
+        udevMonitor = std::make_unique<platform::devices::UdevMonitor>(*deviceEvents);
+        sleepMonitor = std::make_unique<platform::devices::LogindSleepMonitor>(*deviceEvents);
+        udevMonitor->Start();
+        sleepMonitor->Start();
+    }
 }
 
 void CTessalyDlg::OnDestroy()
@@ -269,6 +282,10 @@ void CTessalyDlg::OnDestroy()
         return;
     destroyed = true;
     ended = true;
+    // No device event reaches the core once its shutdown has begun.
+    sleepMonitor.reset();
+    udevMonitor.reset();
+    deviceEvents.reset();
     if (openSheet)
         openSheet->reject();
     if (newsWindows)

@@ -26,6 +26,11 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 
+namespace platform::devices {
+class DeviceEventAdapter;
+class LogindSleepMonitor;
+class UdevMonitor;
+} // namespace platform::devices
 namespace platform {
 class LinkWindow;
 class Monitors;
@@ -53,6 +58,10 @@ struct DesktopServices
     platform::SettingsStore* store = nullptr;
     // The displays the news window is kept on; with the store, it makes the news window possible.
     const platform::Monitors* monitors = nullptr;
+    // Runs first thing on the frame thread (the platform raises its priority there).
+    std::function<void()> raiseFramePriority = {};
+    // Watch udev and logind for the camera coming and going and the machine sleeping, once the window is up.
+    bool watchDevices = false;
 };
 
 // The start-up and window options of the Setup section before any profile is loaded (a loaded profile's
@@ -183,6 +192,10 @@ private:
     std::unique_ptr<CTessalyMiniDlg> miniPanel;
     std::unique_ptr<MainWindowCore> core;
     std::unique_ptr<NewsWindows> newsWindows;
+    bool watchDevices = false;
+    std::unique_ptr<platform::devices::DeviceEventAdapter> deviceEvents;
+    std::unique_ptr<platform::devices::UdevMonitor> udevMonitor;
+    std::unique_ptr<platform::devices::LogindSleepMonitor> sleepMonitor;
     MessageBoxHandler messageBoxHandler;
     CTessalyPropertySheet* openSheet = nullptr;
     QEventLoop* runLoop = nullptr;

@@ -5,8 +5,8 @@
 
 namespace tessaly::standin {
 
-// Pointer shapes left to the system until the Linux desktop's cursor back end lands: the scroll mode then
-// shows no shape of its own, and nothing needs restoring.
+// Pointer shapes left to the system (the program has no X11 cursor back end yet): the scroll mode shows no
+// shape of its own, and nothing needs restoring.
 class NullSystemCursors final : public platform::SystemCursors
 {
 public:
@@ -14,7 +14,8 @@ public:
     void RestoreSystemCursors() override {}
 };
 
-// No accessibility tree until the AT-SPI back end lands: every point query fails, so gravity never snaps.
+// No accessibility tree, for window tests: every point query fails, so gravity never snaps (the program
+// uses the AT-SPI back end).
 class NullAccessibility final : public platform::Accessibility
 {
 public:
