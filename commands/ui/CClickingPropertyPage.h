@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CSettingsPage.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+namespace tessaly {
+
+class MainWindowCore;
+class SettingsSheetHost;
+
+// The "Clicking" page: the three click hot keys with their Enable and Sticky boxes, what the camera's two
+// ability switches do, and the dwell toolbar, double-click assist and speech options. Every change acts on
+// the running program at once. Window thread.
+class CClickingPropertyPage final : public CSettingsPage
+{
+    Q_OBJECT
+public:
+    explicit CClickingPropertyPage(SettingsSheetHost& host, QWidget* parent = nullptr);
+
+    void OnQuerySiblings(std::uintptr_t code, std::intptr_t lParam) override;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void HotKeyBoxes();
+    void KeyTexts();
+    void FillSwitchLists();
+    void SwitchSelections();
+    void OptionBoxes();
+    void OnDwellToolbar();
+    void OnSpeech();
+    void OnChange(int slot);
+    QComboBox* AddSwitchRow(int labelId, const char* label, int listId, int stickyId, int y);
+
+    SettingsSheetHost& host;
+    MainWindowCore& core;
+    QCheckBox* enables[3] = {};
+    QCheckBox* stickies[3] = {};
+    QLabel* keyTexts[3] = {};
+    QComboBox* switchOne = nullptr;
+    QComboBox* switchTwo = nullptr;
+    QCheckBox* stickyOne = nullptr;
+    QCheckBox* stickyTwo = nullptr;
+    QCheckBox* dwellToolbar = nullptr;
+    QCheckBox* doubleClickAssist = nullptr;
+    QCheckBox* speech = nullptr;
+};
+
+} // namespace tessaly
