@@ -1,5 +1,7 @@
 #include "CTessalyPropertySheet.h"
 
+#include "CClickingPropertyPage.h"
+#include "CCursorBehaviorPropPage.h"
 #include "CCursorGravityPropPage.h"
 #include "CCursorPropertyPage.h"
 #include "CSetupPropertyPage.h"
@@ -24,12 +26,9 @@ CTessalyPropertySheet::CTessalyPropertySheet(SettingsSheetHost& host, QWidget* p
 {
     pages = new QTabWidget(this);
     const auto refresh = [this] { QuerySiblings(SiblingRefreshCode, 0); };
-    settingsPages = {new CSetupPropertyPage(host, refresh),
-                     new CCursorPropertyPage(host),
-                     nullptr,
-                     nullptr,
-                     new CCursorGravityPropPage(host),
-                     nullptr};
+    settingsPages = {new CSetupPropertyPage(host, refresh), new CCursorPropertyPage(host),
+                     new CClickingPropertyPage(host),       new CCursorBehaviorPropPage(host),
+                     new CCursorGravityPropPage(host),      nullptr};
     for (int i = 0; i < PageCount; ++i) {
         if (settingsPages[i] != nullptr) {
             pages->addTab(settingsPages[i], settingsPages[i]->Title());
@@ -108,6 +107,16 @@ CSetupPropertyPage* CTessalyPropertySheet::SetupPage() const
 CCursorPropertyPage* CTessalyPropertySheet::MovementPage() const
 {
     return As<CCursorPropertyPage>(settingsPages[1]);
+}
+
+CClickingPropertyPage* CTessalyPropertySheet::ClickingPage() const
+{
+    return As<CClickingPropertyPage>(settingsPages[2]);
+}
+
+CCursorBehaviorPropPage* CTessalyPropertySheet::BehaviorPage() const
+{
+    return As<CCursorBehaviorPropPage>(settingsPages[3]);
 }
 
 CCursorGravityPropPage* CTessalyPropertySheet::GravityPage() const

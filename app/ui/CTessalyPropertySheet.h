@@ -10,6 +10,8 @@ class QTabWidget;
 
 namespace tessaly {
 
+class CClickingPropertyPage;
+class CCursorBehaviorPropPage;
 class CCursorGravityPropPage;
 class CCursorPropertyPage;
 class CSettingsPage;
@@ -45,6 +47,8 @@ public:
     }
     CSetupPropertyPage* SetupPage() const;
     CCursorPropertyPage* MovementPage() const;
+    CClickingPropertyPage* ClickingPage() const;
+    CCursorBehaviorPropPage* BehaviorPage() const;
     CCursorGravityPropPage* GravityPage() const;
 
 protected:
