@@ -137,7 +137,7 @@ TEST_F(SpokenCommands, MostCommandPhrasesPostTheirNumbersAndOtherSpeechNothing)
     EXPECT_TRUE(commands.empty()) << ::testing::PrintToString(commands);
 
     EXPECT_FALSE(speechtest::IsLoaded((engineFolder / "smapi.so").string()));
-    EXPECT_EQ(speechtest::ThreadCount(), threads);
+    EXPECT_EQ(speechtest::SettledThreadCount(threads), threads);
 }
 
 TEST_F(SpokenCommands, StartAndStopRepeatedLeaveNoThreadOrLibrary)
@@ -147,7 +147,7 @@ TEST_F(SpokenCommands, StartAndStopRepeatedLeaveNoThreadOrLibrary)
     for (int round = 0; round < 3; ++round) {
         ASSERT_EQ(reco.Start(window, platform::UM_COMMAND), 0);
         reco.Stop();
-        EXPECT_EQ(speechtest::ThreadCount(), threads);
+        EXPECT_EQ(speechtest::SettledThreadCount(threads), threads);
         EXPECT_FALSE(speechtest::IsLoaded((engineFolder / "smapi.so").string()));
     }
 }

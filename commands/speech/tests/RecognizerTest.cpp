@@ -270,7 +270,7 @@ TEST_F(Recognizer, StartAndStopRepeatedLeaveNoLibraryAndDropLateNotifications)
         EXPECT_FALSE(timers.IsRunning(CVVSpeechReco::WatchdogTimerId));
     }
     EXPECT_THAT(commands, IsEmpty());
-    EXPECT_EQ(speechtest::ThreadCount(), threads);
+    EXPECT_EQ(speechtest::SettledThreadCount(threads), threads);
     reco.Stop(); // stopping a stopped recognizer does nothing
 }
 
