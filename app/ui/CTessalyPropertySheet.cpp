@@ -5,6 +5,7 @@
 #include "CCursorGravityPropPage.h"
 #include "CCursorPropertyPage.h"
 #include "CSetupPropertyPage.h"
+#include "CTrackingPropertyPage.h"
 #include "StringTable.h"
 
 #include <QHBoxLayout>
@@ -28,16 +29,9 @@ CTessalyPropertySheet::CTessalyPropertySheet(SettingsSheetHost& host, QWidget* p
     const auto refresh = [this] { QuerySiblings(SiblingRefreshCode, 0); };
     settingsPages = {new CSetupPropertyPage(host, refresh), new CCursorPropertyPage(host),
                      new CClickingPropertyPage(host),       new CCursorBehaviorPropPage(host),
-                     new CCursorGravityPropPage(host),      nullptr};
-    for (int i = 0; i < PageCount; ++i) {
-        if (settingsPages[i] != nullptr) {
-            pages->addTab(settingsPages[i], settingsPages[i]->Title());
-            continue;
-        }
-        auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(PageTitles[i]));
-        pages->addTab(page, QString::fromLatin1(PageTitles[i]));
-    }
+                     new CCursorGravityPropPage(host),      new CTrackingPropertyPage(host)};
+    for (CSettingsPage* page : settingsPages)
+        pages->addTab(page, page->Title());
     AddCloseButton();
 }
 
@@ -122,6 +116,11 @@ CCursorBehaviorPropPage* CTessalyPropertySheet::BehaviorPage() const
 CCursorGravityPropPage* CTessalyPropertySheet::GravityPage() const
 {
     return As<CCursorGravityPropPage>(settingsPages[4]);
+}
+
+CTrackingPropertyPage* CTessalyPropertySheet::TrackingPage() const
+{
+    return As<CTrackingPropertyPage>(settingsPages[5]);
 }
 
 } // namespace tessaly

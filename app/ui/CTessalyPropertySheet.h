@@ -16,6 +16,7 @@ class CCursorGravityPropPage;
 class CCursorPropertyPage;
 class CSettingsPage;
 class CSetupPropertyPage;
+class CTrackingPropertyPage;
 class SettingsSheetHost;
 
 // The settings sheet "Tessaly Settings": six pages (Setup, Movement, Clicking, Behavior, Gravity, Tracking)
@@ -50,6 +51,7 @@ public:
     CClickingPropertyPage* ClickingPage() const;
     CCursorBehaviorPropPage* BehaviorPage() const;
     CCursorGravityPropPage* GravityPage() const;
+    CTrackingPropertyPage* TrackingPage() const;
 
 protected:
     // Enter does not close the sheet; only "&Close", Esc and the close box do.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "CSettingsPage.h"
+
+#include <QPoint>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class QSlider;
+
+namespace tessaly {
+
+class MainWindowCore;
+class SettingsSheetHost;
+class TrackingPreview;
+
+// The "Tracking" page: the live preview of what the camera sees, the camera's LEDs, the grayscale mode,
+// the user's detection threshold and the preferred object size and type. Every change goes to the camera
+// at once. Window thread; the preview is drawn on the frame thread through the host.
+class CTrackingPropertyPage final : public CSettingsPage
+{
+    Q_OBJECT
+public:
+    explicit CTrackingPropertyPage(SettingsSheetHost& host, QWidget* parent = nullptr);
+    ~CTrackingPropertyPage() override;
+
+    void OnQuerySiblings(std::uintptr_t code, std::intptr_t lParam) override;
+    TrackingPreview& Preview() const { return *preview; }
+    QPoint PreviewPosition() const { return previewPosition; }
+
+protected:
+    void OnInitDialog() override;
+    void OnSetActive() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FillControls();
+    void ApplyScorer();
+    void OnLeds();
+    void OnLightFiltering();
+    void ShowThreshold(bool shown);
+    void OnSlider(QSlider* slider);
+    void OnPreset(int preset, int objectSize);
+    QSlider* AddSlider(int id, int labelId, int lessId, int moreId, QRect less, QRect slider, QRect more,
+                       QRect label);
+
+    SettingsSheetHost& host;
+    MainWindowCore& core;
+    std::shared_ptr<TrackingPreview> preview;
+    bool initialized = false;
+    QPoint previewPosition;
+    QCheckBox* leds = nullptr;
+    QCheckBox* grayscale = nullptr;
+    QCheckBox* lightFiltering = nullptr;
+    QSlider* threshold = nullptr;
+    QSlider* objectSize = nullptr;
+    QRadioButton* dot = nullptr;
+    QRadioButton* crestlet = nullptr;
+};
+
+} // namespace tessaly
