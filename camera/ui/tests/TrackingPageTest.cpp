@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 using namespace tessaly;
 using tessaly::test::TestHost;
@@ -201,6 +203,38 @@ private Q_SLOTS:
         QCOMPARE(picture.pixelColor(int(300 * scale), int(200 * scale)), QColor(0, 255, 0));
         QCOMPARE(picture.pixelColor(int(100 * scale), int(100 * scale)), QColor(128, 128, 128));
         QCOMPARE(picture.pixelColor(0, 0), QColor(0, 0, 0));
+    }
+
+    void TheFrameThreadMayDrawWhileThePageCloses()
+    {
+        TestHost host;
+        auto page = std::make_unique<CTrackingPropertyPage>(host);
+        page->show();
+        std::shared_ptr<TrackingPreview> preview = host.preview;
+        TargetTracker tracker;
+        Quillon::Frame frame(8, 256);
+        const Quillon::ObjectDescription object = Dot(200.0, 100.0);
+        QVERIFY(frame.AddObject(object, Quillon::EllipseSegments(object)));
+        std::atomic<int> drawn{0};
+        std::atomic<bool> stop{false};
+        std::thread frames([&] {
+            while (!stop.load()) {
+                preview->DrawPreview(frame, tracker);
+                drawn.fetch_add(1);
+            }
+        });
+        while (drawn.load() < 10)
+            std::this_thread::yield();
+        page.reset();
+        // The repaints already queued for the page are dropped with it.
+        QCoreApplication::processEvents();
+        const QImage last = preview->Picture();
+        const int before = drawn.load();
+        while (drawn.load() < before + 10)
+            std::this_thread::yield();
+        stop.store(true);
+        frames.join();
+        QCOMPARE(preview->Picture(), last);
     }
 };
 
