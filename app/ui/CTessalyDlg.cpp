@@ -192,6 +192,12 @@ void CTessalyDlg::CreateControls()
 
     dwellCheck = Control<QCheckBox>(this, IDC_DWELL, DialogRect(122, 79, 58, 10));
     dwellCheck->setText(QStringLiteral("&Dwell Clicking"));
+    // The caption is wider in this desktop's font than the layout allows: grow the box to the left, so
+    // that its right edge stays in line with the profile box above.
+    if (const int wanted = dwellCheck->sizeHint().width(); wanted > dwellCheck->width()) {
+        const QRect box = dwellCheck->geometry();
+        dwellCheck->setGeometry(box.right() + 1 - wanted, box.top(), wanted, box.height());
+    }
     dwellCheck->setEnabled(false);
     connect(dwellCheck, &QCheckBox::clicked, this, [this](bool on) {
         core->Clicks().showDwellClickingToolbar = on;
