@@ -351,6 +351,11 @@ void MainWindowCore::OnSwitchPoll(int state)
     dispatcher.OnSwitchState(state, connection.hasSwitchInputs);
 }
 
+void MainWindowCore::OnPreview(const Quillon::Frame& frame, const TargetTracker& tracker)
+{
+    services.shell.PreviewFrame(frame, tracker);
+}
+
 void MainWindowCore::OnTrackedFrame(double x, double y)
 {
     // The window throttles its camera view to one picture every 33 ms.

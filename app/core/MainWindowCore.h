@@ -116,6 +116,7 @@ public:
     // Frame thread.
     void OnTargetLost() override;
     void OnTrackedFrame(double x, double y) override;
+    void OnPreview(const Quillon::Frame& frame, const TargetTracker& tracker) override;
     void OnSwitchPoll(int state) override;
 
     Quillon::CameraSystem& Cameras() { return cameras; }

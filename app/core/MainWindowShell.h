@@ -2,7 +2,13 @@
 
 #include <string>
 
+namespace Quillon {
+class Frame;
+}
+
 namespace tessaly {
+
+class TargetTracker;
 
 enum class MessageButtons
 {
@@ -52,6 +58,8 @@ public:
     virtual void CloseNewsWindow() {}
     // Frame thread: a tracked frame's target at (x, y) camera pixels, for the camera view.
     virtual void RefreshCameraView(double, double) {}
+    // Frame thread: every frame, for the tracking page's preview while that page is open.
+    virtual void PreviewFrame(const Quillon::Frame&, const TargetTracker&) {}
 };
 
 } // namespace tessaly

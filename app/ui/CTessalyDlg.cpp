@@ -8,12 +8,16 @@
 #include "LogindSleepMonitor.h"
 #include "NewsQuery.h"
 #include "NewsWindows.h"
+#include "SettingsSheetHost.h"
 #include "StringTable.h"
+#include "TrackingPreview.h"
 #include "UdevMonitor.h"
 #include "WindowMessageEvent.h"
+#include "XdgAutostartEntry.h"
 
 #include "platform/MessageLink.h"
 #include "platform/OwnInputTag.h"
+#include "platform/SettingsStore.h"
 #include "platform/WindowMessages.h"
 
 #include <QApplication>
@@ -113,6 +117,7 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
         desktop.accessibility, desktop.keyboardHook};
     services.disk = desktop.disk;
     services.store = desktop.store;
+    settingsStore = desktop.store;
     if (desktop.store != nullptr) {
         recognizer = std::make_unique<speech::CVVSpeechReco>(
             *desktop.store, speechTimers,
@@ -461,10 +466,91 @@ void CTessalyDlg::RefreshProfileCombo()
     fillingCombo = false;
 }
 
+namespace {
+
+// Settings that go nowhere, for a run without a settings store: reads give the defaults.
+class UnstoredSettings final : public platform::SettingsStore
+{
+public:
+    int GetInt(const std::string&, const std::string&, int defaultValue) const override
+    {
+        return defaultValue;
+    }
+    std::string GetString(const std::string&, const std::string&,
+                          const std::string& defaultValue) const override
+    {
+        return defaultValue;
+    }
+    bool SetInt(const std::string&, const std::string&, int) override { return false; }
+    bool SetString(const std::string&, const std::string&, const std::string&) override { return false; }
+};
+
+// What the settings sheet asks of the main window while it is open.
+class SheetHost final : public SettingsSheetHost
+{
+public:
+    SheetHost(CTessalyDlg& window, platform::SettingsStore* store) : window(window), store(store) {}
+
+    MainWindowCore& Core() override { return window.Core(); }
+    platform::MessageTarget& HotKeyTarget() override { return window; }
+    platform::SettingsStore& Store() override { return store != nullptr ? *store : unstored; }
+    platform::AutostartEntry& Autostart() override { return autostart; }
+    void ShowAbout() override { window.ShowAbout(); }
+    bool ShowNews() override
+    {
+        if (window.News() == nullptr)
+            return false;
+        window.OpenNewsWindow();
+        return true;
+    }
+    void SetNewsTimer(bool on) override { window.Core().SetNewsTimer(on); }
+    void SetDwellToolbar(bool on) override { window.SetDwellToolbar(on); }
+    int SetSpeech(bool on, bool report) override { return window.Core().SetSpeech(on, report); }
+    void RefreshProfileCombo() override { window.RefreshProfileCombo(); }
+    bool CanWatchTyping() const override { return window.Core().Keyboard() != nullptr; }
+    void SetTrackingPreview(std::shared_ptr<TrackingPreview> preview) override
+    {
+        window.SetTrackingPreview(std::move(preview));
+    }
+
+private:
+    CTessalyDlg& window;
+    platform::SettingsStore* store;
+    UnstoredSettings unstored;
+    platform::linux_desktop::XdgAutostartEntry autostart;
+};
+
+} // namespace
+
+void CTessalyDlg::SetDwellToolbar(bool on)
+{
+    if (dwellToolbar)
+        dwellToolbar->SetDwellToolbar(on);
+}
+
+void CTessalyDlg::SetTrackingPreview(std::shared_ptr<TrackingPreview> preview)
+{
+    std::lock_guard lock(previewMutex);
+    trackingPreview = std::move(preview);
+}
+
+void CTessalyDlg::PreviewFrame(const Quillon::Frame& frame, const TargetTracker& tracker)
+{
+    std::shared_ptr<TrackingPreview> preview;
+    {
+        std::lock_guard lock(previewMutex);
+        preview = trackingPreview;
+    }
+    // Drawn outside the lock: the page may close meanwhile, the preview lives on until this frame is done.
+    if (preview)
+        preview->DrawPreview(frame, tracker);
+}
+
 void CTessalyDlg::OpenSettingsSheet(int page)
 {
     QWidget* owner = miniPanel->isVisible() ? static_cast<QWidget*>(miniPanel.get()) : this;
-    CTessalyPropertySheet sheet(owner);
+    SheetHost host(*this, settingsStore);
+    CTessalyPropertySheet sheet(host, owner);
     openSheet = &sheet;
     sheet.SetActivePage(page >= CTessalyPropertySheet::PageCount - 1 ? 0 : page);
     sheet.exec();

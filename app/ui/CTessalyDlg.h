@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class QButtonGroup;
 class QCheckBox;
@@ -38,6 +39,8 @@ class SettingsStore;
 } // namespace platform
 
 namespace tessaly {
+
+class TrackingPreview;
 
 class CTessalyMiniDlg;
 class NewsWindows;
@@ -160,6 +163,12 @@ public:
     void CloseNewsWindow() override;
     // Frame thread: the throttled camera view refresh of a tracked frame.
     void RefreshCameraView(double x, double y) override;
+    // Frame thread: the tracking page's preview, while the page is open.
+    void PreviewFrame(const Quillon::Frame& frame, const TargetTracker& tracker) override;
+    // The preview the frame thread draws into; none when the tracking page is closed.
+    void SetTrackingPreview(std::shared_ptr<TrackingPreview> preview);
+    // Starts or closes the dwell-click toolbar.
+    void SetDwellToolbar(bool on);
 
     // MessageTarget, any thread.
     void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
@@ -198,6 +207,9 @@ private:
     std::unique_ptr<platform::devices::LogindSleepMonitor> sleepMonitor;
     MessageBoxHandler messageBoxHandler;
     CTessalyPropertySheet* openSheet = nullptr;
+    platform::SettingsStore* settingsStore = nullptr;
+    std::mutex previewMutex;
+    std::shared_ptr<TrackingPreview> trackingPreview;
     QEventLoop* runLoop = nullptr;
     platform::LinkWindow* linkWindow = nullptr;
     // Ostrevo, the dwell-click toolbar, started beside Tessaly and closed with it.

@@ -286,7 +286,9 @@ void TessalyWindowsTest::settingsSheetOpensAtTheButtonsPage()
         openedAt = sheet->GetActiveIndex();
         pageTitle = sheet->PageTitle(openedAt);
         caption = sheet->windowTitle();
-        for (const QPushButton* shown : sheet->findChildren<QPushButton*>())
+        // The sheet's own buttons, not the pages': only "&Close", no OK, Cancel or Apply.
+        for (const QPushButton* shown :
+             sheet->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
             buttons << shown->text();
         sheet->CloseButton()->click();
     });
