@@ -4,6 +4,8 @@
 
 #include "AtomicFile.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,8 +42,8 @@ class SpeechWiringTest : public MainWindowCoreTest
 protected:
     SpeechWiringTest() : previous(std::filesystem::current_path())
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tessaly-speech-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // The process id keeps test processes that ctest runs side by side out of each other's folders.
+        folder = std::filesystem::temp_directory_path() / ("tessaly-speech-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder / "Profiles");
         std::filesystem::current_path(folder);
     }
