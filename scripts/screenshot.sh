@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of Tessaly on the demo camera, on a virtual display with a window manager:
-# the main window, the About box and the mini panel. screenshot.sh BUILD_DIR [OUTPUT_FOLDER]
+# the main window, the About box, the mini panel and the six pages of the settings sheet.
+# screenshot.sh BUILD_DIR [OUTPUT_FOLDER]
 # The program runs from a copy in a temporary folder, so the build's own profiles stay as they are.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -51,5 +52,14 @@ mkdir "$folder/Profiles"
     mini=$(wait_for "^Tessaly - ")
     sleep 1
     import -window "$mini" -frame "$out/mini-panel.png"
-    echo "wrote $out/main-window.png, $out/about-box.png and $out/mini-panel.png"
+    # The settings sheet from the panel button "Control &Panel..." (Alt+P), one picture a page, Ctrl+Tab
+    # to the next. Nothing is saved after this: the run ends by the trap, not by quitting.
+    xdotool windowactivate --sync "$mini" key alt+p
+    sheet=$(wait_for "^Tessaly Settings")
+    for page in setup movement clicking behavior gravity tracking; do
+        sleep 0.5
+        import -window "$sheet" -frame "$out/page-$page.png"
+        xdotool windowactivate --sync "$sheet" key ctrl+Tab
+    done
+    echo "wrote main-window.png, about-box.png, mini-panel.png and page-*.png in $out"
 ' screenshot "$folder" "$out"
