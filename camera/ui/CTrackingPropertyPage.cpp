@@ -249,8 +249,14 @@ void CTrackingPropertyPage::paintEvent(QPaintEvent* event)
     CSettingsPage::paintEvent(event);
     const QImage picture = preview->Picture();
     if (!picture.isNull()) {
+        // The picture is fitted into the preview's area from its corner on, keeping its proportions: at its
+        // own size it would cover the page's controls in this desktop's font.
+        const QWidget* area = findChild<QWidget*>(QStringLiteral("control1076"));
+        const QSize room = area != nullptr ? area->size() : picture.size();
+        const QSize shown = picture.size().scaled(room, Qt::KeepAspectRatio).boundedTo(picture.size());
         QPainter painter(this);
-        painter.drawImage(previewPosition, picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(previewPosition, shown), picture);
     }
 }
 

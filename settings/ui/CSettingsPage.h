@@ -48,6 +48,8 @@ protected:
     // The page became the active page.
     virtual void OnSetActive() {}
     void showEvent(QShowEvent* event) override;
+    // Sets a caption that does not fit its control a little smaller.
+    void FitCaptions();
 
 private:
     QString title;
