@@ -2,7 +2,7 @@
 
 #include "CTessalyDlg.h"
 #include "StringTable.h"
-#include "standin/NullServices.h"
+#include "platform/NullServices.h"
 
 #include "AtomicFile.h"
 #include "AtspiAccessibility.h"
@@ -102,7 +102,7 @@ int CTessalyApp::InitInstance()
     OwnKeyLedger ledger(clock);
     X11Desktop desktop(std::string{}, &ledger);
     XInputKeyboardHook keyboardHook(clock, &ledger);
-    standin::NullSystemCursors cursors;
+    platform::PlainCursors cursors;
     // Where the accessibility bus is not there every query fails and gravity never snaps.
     platform::atspi::AtspiAccessibility accessibility;
     DiskWriter disk;

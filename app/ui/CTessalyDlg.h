@@ -191,10 +191,10 @@ protected:
 private:
     void CreateControls();
 
-    QtTimers timers;
+    platform::qt::QtTimers timers;
     WorkerThreads workers;
     // The recognizer's own timers (its engine watchdog) and the recognizer, which outlives the core.
-    QtTimers speechTimers;
+    platform::qt::QtTimers speechTimers;
     std::unique_ptr<speech::CVVSpeechReco> recognizer;
     CameraView cameraView;
     platform::Stopwatch refreshStopwatch;

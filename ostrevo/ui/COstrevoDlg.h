@@ -103,7 +103,7 @@ protected:
 private:
     void PlaceControls(bool expanded);
 
-    QtTimers timers;
+    platform::qt::QtTimers timers;
     std::unique_ptr<Toolbar> toolbar;
     ToolbarImages images;
     ButtonImages shown;

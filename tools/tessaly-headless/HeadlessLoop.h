@@ -75,29 +75,4 @@ private:
     bool ended = false;
 };
 
-// The scroll mode's pointer shapes are not shown without a window system cursor theme of ours.
-class PlainCursors final : public platform::SystemCursors
-{
-public:
-    void SetScrollCursor(int) override {}
-    void RestoreSystemCursors() override {}
-};
-
-// No accessibility tree: gravity finds no element and leaves the cursor alone.
-class NoAccessibility final : public platform::Accessibility
-{
-public:
-    std::optional<platform::AccessibleHit> ElementAt(platform::Point) override { return std::nullopt; }
-    std::optional<int> ChildRole(const platform::AccessibleHit&) override { return std::nullopt; }
-    std::optional<int> ElementRole(const platform::AccessibleHit&) override { return std::nullopt; }
-    platform::AccessibleName ParentName(const platform::AccessibleHit&, std::string&) override
-    {
-        return platform::AccessibleName::Failed;
-    }
-    platform::AccessibleName DesktopIconListName(std::string&) override
-    {
-        return platform::AccessibleName::Failed;
-    }
-};
-
 } // namespace tessaly::headless

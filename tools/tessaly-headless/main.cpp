@@ -13,6 +13,7 @@
 #include "WorkerThreads.h"
 #include "X11Desktop.h"
 #include "XInputKeyboardHook.h"
+#include "platform/NullServices.h"
 #include "platform/OwnInputTag.h"
 
 #include <csignal>
@@ -129,8 +130,8 @@ int main(int argc, char** argv)
         return 1;
     }
     XInputKeyboardHook keyboardHook(clock, &ledger);
-    tessaly::headless::PlainCursors cursors;
-    tessaly::headless::NoAccessibility accessibility;
+    platform::PlainCursors cursors;
+    platform::NoAccessibility accessibility;
 
     const std::string source = platform::demo::CameraSourceName(nullptr);
     if (platform::demo::IsDemoSource(source))

@@ -5,7 +5,7 @@
 #include "CTessalyPropertySheet.h"
 #include "CameraView.h"
 #include "StringTable.h"
-#include "standin/NullServices.h"
+#include "platform/NullServices.h"
 
 #include "AtomicFile.h"
 #include "CameraSourceChoice.h"
@@ -57,8 +57,8 @@ struct Harness
     std::ostringstream events;
     platform::sim::EventLog log{events, scheduler};
     platform::sim::SimDesktop desktop{log, 1280, 1024};
-    standin::NullSystemCursors cursors;
-    standin::NullAccessibility accessibility;
+    platform::PlainCursors cursors;
+    platform::NoAccessibility accessibility;
     std::vector<int> boxes;
     std::vector<QString> texts;
     MessageAnswer answer = MessageAnswer::No;
@@ -439,8 +439,8 @@ void TessalyWindowsTest::shutdownDispatchesWhileWaitingForTheWorkers()
 {
     platform::linux_desktop::SteadyClock clock;
     WindowBoundDesktop desktop;
-    standin::NullSystemCursors cursors;
-    standin::NullAccessibility accessibility;
+    platform::PlainCursors cursors;
+    platform::NoAccessibility accessibility;
     CTessalyDlg window(DesktopServices{clock, desktop, cursors, accessibility},
                        platform::demo::MakeCameraSource("demo", clock));
     window.SetMessageBoxHandler(

@@ -2,13 +2,14 @@
 
 #include "platform/Timers.h"
 
+#include <QObject>
 #include <QTimer>
 
 #include <functional>
 #include <map>
 #include <memory>
 
-namespace tessaly {
+namespace platform::qt {
 
 // A window's timers on Qt timers: each running id calls the handler every interval on the window thread.
 // Window thread only.
@@ -42,4 +43,4 @@ private:
     std::map<int, std::unique_ptr<QTimer>> running;
 };
 
-} // namespace tessaly
+} // namespace platform::qt
