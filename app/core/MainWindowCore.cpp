@@ -118,7 +118,7 @@ void MainWindowCore::OnDestroy()
     // Written at every end, after any save of the profile; a failure is not reported.
     if (services.disk != nullptr)
         WriteInitFile(setup.profile, *services.disk);
-    // A running news check is awaited (its transfer is bounded in time); Ostrevo is closed here.
+    // A running news check is awaited (its transfer is bounded in time); the window has closed Ostrevo.
     if (news)
         news->WaitUntilDone();
     StopWorkers();
