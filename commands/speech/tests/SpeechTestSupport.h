@@ -92,11 +92,13 @@ inline std::size_t SettledThreadCount(std::size_t expected)
 }
 
 // The thread count to compare with later: a sanitizer starts a helper thread of its own when the first
-// thread starts, so one thread is started and joined first to have that helper counted already.
+// thread starts, so one thread is started and joined first to have that helper counted already (the joined
+// thread itself may stay listed for a moment, hence the settling).
 inline std::size_t BaselineThreadCount()
 {
+    const std::size_t before = ThreadCount();
     std::thread([] {}).join();
-    return ThreadCount();
+    return SettledThreadCount(before);
 }
 
 // A fresh folder holding a copy of the grammar.
