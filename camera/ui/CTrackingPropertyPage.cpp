@@ -104,16 +104,7 @@ QSlider* CTrackingPropertyPage::AddSlider(int id, int labelId, int lessId, int m
     auto* more = Control<QPushButton>(moreId, moreRect);
     more->setText(QStringLiteral(">"));
     Control<QLabel>(labelId, labelRect);
-    connect(less, &QPushButton::clicked, this, [this, slider] {
-        SetPosition(slider, slider->value() - 1);
-        OnSlider(slider);
-    });
-    connect(more, &QPushButton::clicked, this, [this, slider] {
-        SetPosition(slider, slider->value() + 1);
-        OnSlider(slider);
-    });
-    // The page moves sliders itself only with their signals blocked, so this is the user's move.
-    connect(slider, &QSlider::valueChanged, this, [this, slider] { OnSlider(slider); });
+    ConnectStepButtons(this, less, slider, more, [this](QSlider* moved) { OnSlider(moved); });
     return slider;
 }
 

@@ -119,16 +119,7 @@ QSlider* CCursorBehaviorPropPage::AddSlider(int id, int labelId, int lessId, int
     slider->setProperty(LabelIdProperty, labelId);
     auto* more = Control<QPushButton>(moreId, PageRect(176, y + 14, 12, 12));
     more->setText(QStringLiteral(">"));
-    connect(less, &QPushButton::clicked, this, [this, slider] {
-        SetPosition(slider, slider->value() - 1);
-        OnSlider(slider);
-    });
-    connect(more, &QPushButton::clicked, this, [this, slider] {
-        SetPosition(slider, slider->value() + 1);
-        OnSlider(slider);
-    });
-    // The page moves sliders itself only with their signals blocked, so this is the user's move.
-    connect(slider, &QSlider::valueChanged, this, [this, slider] { OnSlider(slider); });
+    ConnectStepButtons(this, less, slider, more, [this](QSlider* moved) { OnSlider(moved); });
     return slider;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QObject>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QString>
@@ -23,6 +25,22 @@ inline void SetPosition(QSlider* slider, int position)
 {
     const QSignalBlocker block(slider);
     slider->setValue(position);
+}
+
+// The "<" and ">" buttons beside a slider step it by one and then count as the user's move, as a move of
+// the slider itself does (the page moves sliders itself only with their signals blocked).
+template <class Moved>
+void ConnectStepButtons(QWidget* page, QPushButton* less, QSlider* slider, QPushButton* more, Moved moved)
+{
+    QObject::connect(less, &QPushButton::clicked, page, [slider, moved] {
+        SetPosition(slider, slider->value() - 1);
+        moved(slider);
+    });
+    QObject::connect(more, &QPushButton::clicked, page, [slider, moved] {
+        SetPosition(slider, slider->value() + 1);
+        moved(slider);
+    });
+    QObject::connect(slider, &QSlider::valueChanged, page, [slider, moved] { moved(slider); });
 }
 
 } // namespace tessaly
