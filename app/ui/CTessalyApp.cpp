@@ -2,6 +2,7 @@
 
 #include "CTessalyDlg.h"
 #include "StringTable.h"
+#include "platform/AsyncAccessibility.h"
 #include "platform/NullServices.h"
 
 #include "AtomicFile.h"
@@ -103,8 +104,10 @@ int CTessalyApp::InitInstance()
     X11Desktop desktop(std::string{}, &ledger);
     XInputKeyboardHook keyboardHook(clock, &ledger);
     platform::PlainCursors cursors;
-    // Where the accessibility bus is not there every query fails and gravity never snaps.
-    platform::atspi::AtspiAccessibility accessibility;
+    // Where the accessibility bus is not there every query fails and gravity never snaps. Its D-Bus queries
+    // run on the decorator's worker, so the frame thread never waits for them.
+    platform::atspi::AtspiAccessibility atspiAccessibility;
+    platform::AsyncAccessibility accessibility(atspiAccessibility);
     DiskWriter disk;
     const std::string source = platform::demo::CameraSourceName(&store);
     if (platform::demo::IsDemoSource(source))

@@ -17,7 +17,8 @@ int RoleFor(int atspiRole);
 
 // The desktop's accessibility tree through AT-SPI2 for cursor gravity. Every call talks to the applications
 // over D-Bus with a short time-out and gives up once its time budget is spent, so a hung application costs
-// one short wait and counts as no element. Created on any thread, then used on the frame thread only.
+// one short wait and counts as no element. Too slow for the frame thread (milliseconds a query): created on
+// any thread, then used on one thread only, the worker of the AsyncAccessibility that wraps it.
 class AtspiAccessibility final : public Accessibility
 {
 public:

@@ -57,7 +57,8 @@ enum class AccessibleName
 };
 
 // The accessibility tree of the desktop as cursor gravity reads it: the element under a point, its roles,
-// its parent's name and the name of the desktop's icon list. Called on the frame thread only. Names are
+// its parent's name and the name of the desktop's icon list. Each object is called on one thread only:
+// gravity calls AsyncAccessibility on the frame thread, which calls a slow back end on its worker. Names are
 // written into a string the caller owns, so a caller with reserved buffers makes no allocation.
 class Accessibility
 {
