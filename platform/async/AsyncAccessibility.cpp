@@ -1,5 +1,7 @@
 #include "platform/AsyncAccessibility.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -15,8 +17,10 @@ bool Inside(const AccessibleBounds& b, Point p)
 } // namespace
 
 AsyncAccessibility::AsyncAccessibility(Accessibility& slow, std::chrono::milliseconds requeryInterval,
-                                       std::chrono::milliseconds iconListRefreshInterval)
-    : slow(slow), requeryInterval(requeryInterval), iconListRefreshInterval(iconListRefreshInterval)
+                                       std::chrono::milliseconds iconListRefreshInterval,
+                                       std::chrono::milliseconds housekeepingInterval)
+    : slow(slow), requeryInterval(requeryInterval), iconListRefreshInterval(iconListRefreshInterval),
+      housekeepingInterval(housekeepingInterval)
 {
     for (Snapshot* s : {&latest, &answered, &fetching}) {
         s->parentName.reserve(NameCapacity);
@@ -110,17 +114,27 @@ bool AsyncAccessibility::RequeryDue(Clock::time_point now) const
 void AsyncAccessibility::Run()
 {
     std::unique_lock lock(mutex);
+    lastHousekeeping = Clock::now();
     for (;;) {
-        // Sleeps until a new point comes, or a point asked for again is due; never polls unasked.
+        // Sleeps until a new point comes, a point asked for again is due or the back end's housekeeping is.
         for (;;) {
             if (stop)
                 return;
-            if (pending || RequeryDue(Clock::now()))
+            const Clock::time_point now = Clock::now();
+            if (pending || RequeryDue(now))
                 break;
+            const Clock::time_point housekeeping = lastHousekeeping + housekeepingInterval;
+            if (now >= housekeeping) {
+                lock.unlock();
+                slow.Housekeep();
+                lock.lock();
+                lastHousekeeping = Clock::now();
+                continue;
+            }
             if (askedAgain)
-                wake.wait_until(lock, lastQueryStart + requeryInterval);
+                wake.wait_until(lock, std::min(lastQueryStart + requeryInterval, housekeeping));
             else
-                wake.wait(lock);
+                wake.wait_until(lock, housekeeping);
         }
         const Point point = *asked;
         pending = false;
@@ -130,6 +144,8 @@ void AsyncAccessibility::Run()
         lock.unlock();
         Fetch(point, fetching);
         lock.lock();
+        // A query does the back end's housekeeping on the way.
+        lastHousekeeping = Clock::now();
         fetching.serial = ++serial;
         latest = fetching;
         busy = false;

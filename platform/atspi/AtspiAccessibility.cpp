@@ -214,11 +214,24 @@ AtspiAccessible* AtspiAccessibility::WindowAt(Point point, Clock::time_point dea
     return found.release();
 }
 
+void AtspiAccessibility::Housekeep()
+{
+    if (!connected)
+        return;
+    // The library's D-Bus connections and its cache updates are served by GLib's default context. The
+    // program leaves that context to this thread (Qt runs without GLib's event loop), so the library is
+    // only ever used on one thread; a context another thread holds is left alone.
+    for (int i = 0; i < 256 && g_main_context_iteration(nullptr, FALSE); ++i) {
+    }
+}
+
 std::optional<AccessibleHit> AtspiAccessibility::ElementAt(Point point)
 {
     ForgetHit();
     if (!connected)
         return std::nullopt;
+    // The signals that came in meanwhile update the library's cache before it is read.
+    Housekeep();
     const Clock::time_point deadline = Clock::now() + budget;
     Ref current(WindowAt(point, deadline));
     if (!current)

@@ -40,6 +40,9 @@ public:
     AccessibleName ParentName(const AccessibleHit& hit, std::string& name) override;
     // The icon view of the file manager's desktop window where there is one; Failed where there is none.
     AccessibleName DesktopIconListName(std::string& name) override;
+    // Serves what the accessibility bus sent since the last call: replies to the library's own requests
+    // and the signals that keep its cache right.
+    void Housekeep() override;
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -115,9 +115,25 @@ public:
         return sim.DesktopIconListName(name);
     }
 
+    void Housekeep() override
+    {
+        {
+            const std::lock_guard lock(mutex);
+            callers.insert(std::this_thread::get_id());
+            ++housekeepings;
+        }
+        changed.notify_all();
+    }
+    void WaitForHousekeepings(int count)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return housekeepings >= count; });
+    }
+
 private:
     std::mutex mutex;
     std::condition_variable changed;
+    int housekeepings = 0;
     platform::sim::SimAccessibility sim;
     bool holding = false;
     std::vector<Point> points;
@@ -410,6 +426,18 @@ TEST_F(AsyncAccessibilityTest, DestructionWaitsForTheQueryInFlight)
     slow.Release();
     destroyer.join();
     EXPECT_EQ(slow.Points().size(), 1u);
+}
+
+TEST_F(AsyncAccessibilityTest, TheBackEndKeepsHouseOnTheWorkerWhileNothingIsAsked)
+{
+    {
+        AsyncAccessibility async(slow, Never, Never, std::chrono::milliseconds(0));
+        slow.WaitForHousekeepings(3);
+        EXPECT_TRUE(CaughtUp(async, OnButton));
+    }
+    // The back end, housekeeping included, is used on the worker only.
+    EXPECT_EQ(slow.Callers().size(), 1u);
+    EXPECT_EQ(slow.Callers().count(std::this_thread::get_id()), 0u);
 }
 
 } // namespace

@@ -75,6 +75,9 @@ public:
     virtual AccessibleName ParentName(const AccessibleHit& hit, std::string& name) = 0;
     // The name of the window object of the desktop's icon list. Failed when that object cannot be had.
     virtual AccessibleName DesktopIconListName(std::string& name) = 0;
+    // Work a back end does between queries, on the thread that queries it: reading what its services sent
+    // in the meantime. Called now and then while no point is asked for.
+    virtual void Housekeep() {}
 };
 
 } // namespace platform

@@ -21,9 +21,11 @@ public:
     // slow must outlive this object and is called on the worker only from now on. requeryInterval: how
     // often a point asked for again and again is queried anew, so that an element appearing under a resting
     // cursor is found. iconListRefreshInterval: how long the desktop icon list's name is kept.
+    // housekeepingInterval: how often the back end's Housekeep runs while no point is asked for.
     explicit AsyncAccessibility(Accessibility& slow,
                                 std::chrono::milliseconds requeryInterval = std::chrono::milliseconds(250),
-                                std::chrono::milliseconds iconListRefreshInterval = std::chrono::seconds(5));
+                                std::chrono::milliseconds iconListRefreshInterval = std::chrono::seconds(5),
+                                std::chrono::milliseconds housekeepingInterval = std::chrono::seconds(1));
     // Returns once a query in flight has finished (within the back end's budget).
     ~AsyncAccessibility() override;
     AsyncAccessibility(const AsyncAccessibility&) = delete;
@@ -69,6 +71,7 @@ private:
     Accessibility& slow;
     const std::chrono::milliseconds requeryInterval;
     const std::chrono::milliseconds iconListRefreshInterval;
+    const std::chrono::milliseconds housekeepingInterval;
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -89,6 +92,7 @@ private:
 
     // Worker only.
     Snapshot fetching;
+    Clock::time_point lastHousekeeping;
     std::uint64_t serial = 0;
     bool iconListRead = false;
     Clock::time_point iconListReadAt;
