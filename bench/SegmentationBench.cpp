@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <random>
+#include <vector>
 
 namespace tessaly::bench {
 namespace {
@@ -16,6 +18,31 @@ constexpr int FrameWidth = 640;
 constexpr int FrameHeight = 480;
 constexpr int Threshold = 130;
 
+constexpr std::size_t PageBytes = 4096;
+constexpr std::size_t PictureBytes = static_cast<std::size_t>(FrameWidth) * FrameHeight;
+
+// Picture buffers at chosen places in memory. A picture and cv::threshold's output that start at the same
+// offset within a page slow the threshold's stores down by half or more (4K aliasing), and where the
+// allocator puts them changes from run to run; placed apart on purpose, the threshold is measured at its
+// best every time.
+class PlacedBuffers
+{
+public:
+    PlacedBuffers(std::size_t count, std::size_t offsetInPage) : storage(count * PictureBytes + 2 * PageBytes)
+    {
+        const auto address = reinterpret_cast<std::uintptr_t>(storage.data());
+        start = storage.data() + (PageBytes - address % PageBytes) + offsetInPage;
+    }
+    cv::Mat Picture(std::size_t i)
+    {
+        return cv::Mat(FrameHeight, FrameWidth, CV_8UC1, start + i * PictureBytes);
+    }
+
+private:
+    std::vector<std::uint8_t> storage;
+    std::uint8_t* start = nullptr;
+};
+
 // Grey webcam pictures of 640 x 480: a dim noisy background and N round bright dots (radius 4, bright at
 // the centre and fading out), in a few variants so that the dots move from picture to picture.
 class BlobPictures
@@ -23,13 +50,14 @@ class BlobPictures
 public:
     static constexpr int variants = 4;
 
-    explicit BlobPictures(int blobCount)
+    explicit BlobPictures(int blobCount) : buffers(variants, 0)
     {
         std::mt19937 random(7);
         std::uniform_int_distribution<int> noise(0, 60);
         std::uniform_int_distribution<int> x(8, FrameWidth - 9), y(8, FrameHeight - 9);
-        for (cv::Mat& picture : pictures) {
-            picture.create(FrameHeight, FrameWidth, CV_8UC1);
+        for (std::size_t i = 0; i < variants; ++i) {
+            cv::Mat& picture = pictures[i];
+            picture = buffers.Picture(i);
             for (int r = 0; r < FrameHeight; ++r)
                 for (int c = 0; c < FrameWidth; ++c)
                     picture.at<uchar>(r, c) = static_cast<uchar>(noise(random));
@@ -44,6 +72,7 @@ public:
     const cv::Mat& operator[](std::size_t i) const { return pictures[i % variants]; }
 
 private:
+    PlacedBuffers buffers;
     std::array<cv::Mat, variants> pictures;
 };
 
@@ -65,7 +94,10 @@ struct Finders
         return segmenter.Objects().size();
     }
 
-    cv::Mat binary, labels, stats, centroids;
+    // The output half a page away from where every picture starts.
+    PlacedBuffers binaryBuffer{1, PageBytes / 2};
+    cv::Mat binary = binaryBuffer.Picture(0);
+    cv::Mat labels, stats, centroids;
     platform::camera::Segmenter segmenter;
 };
 
@@ -79,6 +111,9 @@ struct Timings
 
 template <typename Find> double BatchNs(const BlobPictures& pictures, int count, Find find)
 {
+    // Each finder starts on pictures in the cache, whatever the finder before it pushed out.
+    for (int i = 0; i < BlobPictures::variants; ++i)
+        find(pictures[i]);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i)
         find(pictures[i]);

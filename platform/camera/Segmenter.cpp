@@ -1,6 +1,7 @@
 #include "Segmenter.h"
 
 #include <algorithm>
+#include <climits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,51 +11,49 @@ namespace platform::camera {
 
 namespace {
 
-// The first x in [x, width) whose pixel is bright (value >= level), or width. Most of a camera picture is
-// dark, so the dark stretches are skipped 64 pixels at a time.
-int NextBright(const std::uint8_t* row, int x, int width, std::uint8_t level)
+constexpr int BlockPixels = 64;
+
+// Bit i set when pixel i of the block is bright (value >= level); only the first count pixels are read.
+std::uint64_t BrightBits(const std::uint8_t* block, int count, std::uint8_t level)
+{
+    std::uint64_t bits = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i levels = _mm_set1_epi8(static_cast<char>(level));
+    for (; i + 16 <= count; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i));
+        const auto mask =
+            static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, levels), v)));
+        bits |= static_cast<std::uint64_t>(mask) << i;
+    }
+#endif
+    for (; i < count; ++i)
+        bits |= static_cast<std::uint64_t>(block[i] >= level) << i;
+    return bits;
+}
+
+// The first whole block from x on that holds a bright pixel, or the start of the row's last part block
+// when none does. Most of a camera picture is dark, so this is where the time goes: one test per block.
+int NextBrightBlock(const std::uint8_t* row, int x, int width, std::uint8_t level)
 {
 #if defined(__SSE2__)
     const __m128i levels = _mm_set1_epi8(static_cast<char>(level));
-    auto brightMask = [&](int at) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
-        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, levels), v));
-    };
-    for (; x + 64 <= width; x += 64) {
+    for (; x + BlockPixels <= width; x += BlockPixels) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 16));
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 32));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 48));
         const __m128i top = _mm_max_epu8(_mm_max_epu8(a, b), _mm_max_epu8(c, d));
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(top, levels), top)) != 0)
-            break;
+            return x;
     }
-    for (; x + 16 <= width; x += 16) {
-        const int mask = brightMask(x);
-        if (mask != 0)
-            return x + __builtin_ctz(static_cast<unsigned>(mask));
-    }
-#endif
-    while (x < width && row[x] < level)
-        ++x;
     return x;
-}
-
-// The first x in [x, width) whose pixel is dark, or width.
-int NextDark(const std::uint8_t* row, int x, int width, std::uint8_t level)
-{
-#if defined(__SSE2__)
-    const __m128i levels = _mm_set1_epi8(static_cast<char>(level));
-    for (; x + 16 <= width; x += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        const int dark = ~_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, levels), v)) & 0xFFFF;
-        if (dark != 0)
-            return x + __builtin_ctz(static_cast<unsigned>(dark));
-    }
-#endif
-    while (x < width && row[x] >= level)
-        ++x;
+#else
+    for (; x + BlockPixels <= width; x += BlockPixels)
+        if (BrightBits(row + x, BlockPixels, level) != 0)
+            return x;
     return x;
+#endif
 }
 
 } // namespace
@@ -79,133 +78,176 @@ void Segmenter::Join(std::uint32_t a, std::uint32_t b)
         parent[a] = b;
 }
 
+void Segmenter::AddRun(const std::uint8_t* row, int line, int start, int stop)
+{
+    if (weighRuns) {
+        RunWeight& w = weights[runCount];
+        w = {0, 0};
+        for (int px = start; px <= stop; ++px) {
+            const int excess = row[px] - weightThreshold;
+            w.weight += excess;
+            w.weightX += static_cast<std::int64_t>(excess) * px;
+        }
+    }
+    const auto index = static_cast<std::uint32_t>(runCount++);
+    runs[index] = {line, start, stop};
+    parent[index] = index;
+    // 8-connected: a run above touches this one when it reaches one pixel past either end.
+    while (above < previousEnd && runs[above].stop < start - 1)
+        ++above;
+    for (std::size_t k = above; k < previousEnd && runs[k].start <= stop + 1; ++k)
+        Join(static_cast<std::uint32_t>(k), index);
+}
+
 void Segmenter::Segment(const std::uint8_t* pixels, int width, int height, std::size_t strideBytes,
                         int threshold, bool weighted)
 {
-    runs.clear();
-    weights.clear();
-    parent.clear();
+    runCount = 0;
     objects.clear();
     segments.clear();
     if (threshold >= 255 || width <= 0 || height <= 0)
         return;
+    weightThreshold = threshold;
+    weighRuns = weighted;
     const std::uint8_t level = static_cast<std::uint8_t>(std::max(threshold, -1) + 1);
-    // The most runs a picture can have (every other pixel bright), reserved once per picture size; the
+    // The most runs a picture can have (every other pixel bright), made once per picture size; the
     // per-object lists grow to the most objects seen and stay there.
     const std::size_t mostRuns = static_cast<std::size_t>(height) * (static_cast<std::size_t>(width) + 1) / 2;
-    if (runs.capacity() < mostRuns) {
-        runs.reserve(mostRuns);
-        parent.reserve(mostRuns);
-        objectOfRun.reserve(mostRuns);
-        order.reserve(mostRuns);
+    if (runs.size() < mostRuns) {
+        runs.resize(mostRuns);
+        parent.resize(mostRuns);
+        objectOfRun.resize(mostRuns);
+        endOfObject.resize(mostRuns + 2);
+        order.resize(mostRuns);
         segments.reserve(mostRuns);
     }
-    if (weighted && weights.capacity() < mostRuns)
-        weights.reserve(mostRuns);
+    if (weighted && weights.size() < mostRuns)
+        weights.resize(mostRuns);
 
-    std::size_t previousBegin = 0;
-    std::size_t previousEnd = 0;
+    previousBegin = previousEnd = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * strideBytes;
-        const std::size_t currentBegin = runs.size();
-        std::size_t above = previousBegin;
-        int x = 0;
-        while (x < width) {
-            x = NextBright(row, x, width, level);
-            if (x >= width)
-                break;
-            const int start = x;
-            x = NextDark(row, x, width, level);
-            const int stop = x - 1;
-            if (weighted) {
-                RunWeight& w = weights.emplace_back(RunWeight{0, 0});
-                for (int px = start; px <= stop; ++px) {
-                    const int excess = row[px] - threshold;
-                    w.weight += excess;
-                    w.weightX += static_cast<std::int64_t>(excess) * px;
-                }
+        const std::size_t currentBegin = runCount;
+        above = previousBegin;
+        // The row in blocks of 64 pixels: a dark block costs one test, and a bright one's runs are read off
+        // the bit mask of its pixels, so a dot costs a few bit operations and no pixel-by-pixel search.
+        int openStart = -1;
+        for (int x = 0; x < width;) {
+            if (openStart < 0) {
+                x = NextBrightBlock(row, x, width, level);
+                if (x >= width)
+                    break;
             }
-            const auto index = static_cast<std::uint32_t>(runs.size());
-            // Filled in place: a run built aside and copied in stalls on the store.
-            Run& run = runs.emplace_back();
-            run.line = y;
-            run.start = start;
-            run.stop = stop;
-            parent.push_back(index);
-            // 8-connected: a run above touches this one when it reaches one pixel past either end.
-            while (above < previousEnd && runs[above].stop < start - 1)
-                ++above;
-            for (std::size_t k = above; k < previousEnd && runs[k].start <= stop + 1; ++k)
-                Join(static_cast<std::uint32_t>(k), index);
+            const int count = std::min(BlockPixels, width - x);
+            std::uint64_t bright = BrightBits(row + x, count, level);
+            if (openStart >= 0) {
+                // A run from the block before: it ends at the first dark pixel, or goes on.
+                const std::uint64_t dark = ~bright;
+                if (count == BlockPixels && dark == 0) {
+                    x += BlockPixels;
+                    continue;
+                }
+                const int end = __builtin_ctzll(dark);
+                if (end >= count) {
+                    x += count;
+                    continue;
+                }
+                AddRun(row, y, openStart, x + end - 1);
+                openStart = -1;
+                bright &= ~std::uint64_t{0} << end;
+            }
+            while (bright != 0) {
+                const int start = __builtin_ctzll(bright);
+                // Everything below the run's start set too, so the first clear bit is the run's end.
+                const std::uint64_t rest = ~(bright | (bright - 1));
+                if (rest == 0 || __builtin_ctzll(rest) >= count) {
+                    openStart = x + start;
+                    break;
+                }
+                const int end = __builtin_ctzll(rest);
+                AddRun(row, y, x + start, x + end - 1);
+                bright &= ~std::uint64_t{0} << end;
+            }
+            x += count;
         }
+        if (openStart >= 0)
+            AddRun(row, y, openStart, width - 1);
         previousBegin = currentBegin;
-        previousEnd = runs.size();
+        previousEnd = runCount;
+    }
+    Gather();
+}
+
+void Segmenter::Gather()
+{
+    // Every run's parent is earlier than the run, so in raster order each parent already points at its
+    // root when its runs come: one pass flattens the trees, numbers the objects by their first runs and
+    // counts each object's runs (into endOfObject[o + 1]; the slot after the newest object is kept zero).
+    std::uint32_t objectCount = 0;
+    endOfObject[0] = 0;
+    endOfObject[1] = 0;
+    for (std::uint32_t i = 0; i < runCount; ++i) {
+        const std::uint32_t root = parent[parent[i]];
+        parent[i] = root;
+        const bool first = root == i;
+        const std::uint32_t object = first ? objectCount : objectOfRun[root];
+        objectOfRun[i] = object;
+        objectCount += first ? 1 : 0;
+        endOfObject[objectCount + 1] = 0;
+        ++endOfObject[object + 1];
     }
 
-    // Number the objects by their root runs and add up each object's runs.
-    objectOfRun.resize(runs.size());
-    sums.clear();
-    for (std::uint32_t i = 0; i < runs.size(); ++i) {
-        const std::uint32_t root = Root(i);
-        const Run& run = runs[i];
-        if (root == i) {
-            objectOfRun[i] = static_cast<std::uint32_t>(sums.size());
-            sums.push_back(Sums{0, 0, 0, 0, 0, 0, run.start, run.stop, run.line, run.line});
-        } else {
-            objectOfRun[i] = objectOfRun[root];
-        }
-        Sums& s = sums[objectOfRun[i]];
-        const std::int64_t length = run.stop - run.start + 1;
-        s.area += length;
-        s.sumX += length * (run.start + run.stop) / 2;
-        s.sumY += length * run.line;
-        if (weighted) {
-            s.weight += weights[i].weight;
-            s.weightX += weights[i].weightX;
-            s.weightY += weights[i].weight * run.line;
-        }
-        s.left = std::min(s.left, run.start);
-        s.right = std::max(s.right, run.stop);
-        s.bottom = run.line;
-    }
+    // Gather each object's runs together, keeping their raster order (a counting sort); afterwards
+    // endOfObject[o] is where object o's runs end in order.
+    for (std::uint32_t o = 1; o <= objectCount; ++o)
+        endOfObject[o] += endOfObject[o - 1];
+    for (std::uint32_t i = 0; i < runCount; ++i)
+        order[endOfObject[objectOfRun[i]]++] = i;
 
-    // Gather each object's runs together, keeping their raster order (a counting sort).
-    firstOfObject.assign(sums.size() + 1, 0);
-    for (std::uint32_t i = 0; i < runs.size(); ++i)
-        ++firstOfObject[objectOfRun[i] + 1];
-    for (std::size_t o = 1; o < firstOfObject.size(); ++o)
-        firstOfObject[o] += firstOfObject[o - 1];
-    order.resize(runs.size());
-    for (std::uint32_t i = 0; i < runs.size(); ++i)
-        order[firstOfObject[objectOfRun[i]]++] = i;
-    for (const std::uint32_t i : order)
-        segments.emplace_back(runs[i].line, static_cast<float>(runs[i].start),
-                              static_cast<float>(runs[i].stop));
+    // Each object's sums over its own runs, kept in registers rather than in memory per run.
+    std::uint32_t begin = 0;
+    for (std::uint32_t o = 0; o < objectCount; ++o) {
+        const std::uint32_t end = endOfObject[o];
+        std::int64_t area = 0, sumX = 0, sumY = 0, weight = 0, weightX = 0, weightY = 0;
+        int left = INT_MAX, right = INT_MIN;
+        for (std::uint32_t k = begin; k < end; ++k) {
+            const std::uint32_t i = order[k];
+            const Run& run = runs[i];
+            const std::int64_t length = run.stop - run.start + 1;
+            area += length;
+            sumX += length * (run.start + run.stop) / 2;
+            sumY += length * run.line;
+            left = std::min(left, run.start);
+            right = std::max(right, run.stop);
+            segments.emplace_back(run.line, static_cast<float>(run.start), static_cast<float>(run.stop));
+        }
+        if (weighRuns) {
+            for (std::uint32_t k = begin; k < end; ++k) {
+                const std::uint32_t i = order[k];
+                weight += weights[i].weight;
+                weightX += weights[i].weightX;
+                weightY += weights[i].weight * runs[i].line;
+            }
+        }
+        const int top = runs[order[begin]].line;
+        const int bottom = runs[order[end - 1]].line;
 
-    for (const Sums& s : sums) {
-        SegmentedObject object;
+        SegmentedObject& object = objects.emplace_back();
         Quillon::ObjectDescription& d = object.description;
-        const double area = static_cast<double>(s.area);
-        d.x = (s.left + s.right) / 2.0;
-        d.y = (s.top + s.bottom) / 2.0;
-        if (weighted && s.weight > 0) {
-            d.centerMassX = static_cast<double>(s.weightX) / static_cast<double>(s.weight);
-            d.centerMassY = static_cast<double>(s.weightY) / static_cast<double>(s.weight);
+        d.x = (left + right) / 2.0;
+        d.y = (top + bottom) / 2.0;
+        if (weighRuns && weight > 0) {
+            d.centerMassX = static_cast<double>(weightX) / static_cast<double>(weight);
+            d.centerMassY = static_cast<double>(weightY) / static_cast<double>(weight);
         } else {
-            d.centerMassX = static_cast<double>(s.sumX) / area;
-            d.centerMassY = static_cast<double>(s.sumY) / area;
+            d.centerMassX = static_cast<double>(sumX) / static_cast<double>(area);
+            d.centerMassY = static_cast<double>(sumY) / static_cast<double>(area);
         }
-        d.width = static_cast<float>(s.right - s.left + 1);
-        d.height = static_cast<unsigned>(s.bottom - s.top + 1);
-        d.area = static_cast<float>(s.area);
-        objects.push_back(object);
-    }
-    // Segment counts come from the gathered order: object o owns the runs before firstOfObject[o].
-    std::size_t begin = 0;
-    for (std::size_t o = 0; o < objects.size(); ++o) {
-        const std::size_t end = firstOfObject[o];
-        objects[o].firstSegment = begin;
-        objects[o].segmentCount = end - begin;
+        d.width = static_cast<float>(right - left + 1);
+        d.height = static_cast<unsigned>(bottom - top + 1);
+        d.area = static_cast<float>(area);
+        object.firstSegment = begin;
+        object.segmentCount = end - begin;
         begin = end;
     }
 }

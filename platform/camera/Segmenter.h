@@ -52,29 +52,26 @@ private:
         std::int64_t weight;
         std::int64_t weightX;
     };
-    struct Sums
-    {
-        std::int64_t area;
-        std::int64_t sumX;
-        std::int64_t sumY;
-        std::int64_t weight;
-        std::int64_t weightX;
-        std::int64_t weightY;
-        int left;
-        int right;
-        int top;
-        int bottom;
-    };
 
     std::uint32_t Root(std::uint32_t run);
     void Join(std::uint32_t a, std::uint32_t b);
+    void AddRun(const std::uint8_t* row, int line, int start, int stop);
+    void Gather();
 
+    // Sized once per picture size to the most runs a picture can have; runCount of them are in use.
     std::vector<Run> runs;
+    std::size_t runCount = 0;
+    // Runs of the scan line above: [previousBegin, previousEnd); the first that may touch the next run.
+    std::size_t previousBegin = 0;
+    std::size_t previousEnd = 0;
+    std::size_t above = 0;
+    // Grayscale mode: each pixel weighs what it exceeds this by.
+    int weightThreshold = 0;
+    bool weighRuns = false;
     std::vector<RunWeight> weights;
     std::vector<std::uint32_t> parent;
     std::vector<std::uint32_t> objectOfRun;
-    std::vector<Sums> sums;
-    std::vector<std::uint32_t> firstOfObject;
+    std::vector<std::uint32_t> endOfObject;
     std::vector<std::uint32_t> order;
     std::vector<SegmentedObject> objects;
     std::vector<Quillon::LineSegment> segments;
