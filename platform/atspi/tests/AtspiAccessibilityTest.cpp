@@ -174,69 +174,70 @@ TEST_F(AtspiAccessibilityTest, GravitySnapsTheCursorOntoTheButtonAndNotOntoTheSl
 // comes a frame late; the test lets the worker catch up on its seam instead of sleeping.
 TEST_F(AtspiAccessibilityTest, GravityThroughTheWorkerSnapsOntoTheButtonAndNeverWaitsForDBus)
 {
-    platform::linux_desktop::X11Desktop desktop;
-    ASSERT_TRUE(desktop.IsOpen());
-    platform::sim::SimScheduler scheduler;
-    platform::sim::SimClock clock{scheduler};
-    tessaly::CursorBehavior behavior{clock};
-    behavior.useGravity = true;
-    tessaly::CursorEngine cursor{desktop};
-    cursor.SetMotionMode(0);
-    std::vector<unsigned> freezes;
-    platform::AsyncAccessibility async{accessibility};
-    tessaly::GravityEngine gravity{behavior.gravity,
-                                   behavior.useGravity,
-                                   cursor,
-                                   desktop,
-                                   async,
-                                   [&](unsigned ms) { freezes.push_back(ms); }};
-    std::chrono::steady_clock::duration slowest{};
-    auto frame = [&](Point p) {
-        desktop.SetCursorPos(p.x, p.y);
-        const auto start = std::chrono::steady_clock::now();
-        const auto placement = gravity.ApplyGravity(p.x + 0.5, p.y + 0.5);
-        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
-        return placement;
-    };
-    auto caughtUp = [&](Point p) {
-        async.WaitUntilIdle();
-        return frame(p);
-    };
-
     const AccessibleBounds& b = window.rects["button"];
     const Point onButton{b.left + 10, b.top + 8};
-    EXPECT_FALSE(frame(onButton).placed) << "nothing known yet";
-    EXPECT_FALSE(caughtUp(onButton).placed) << "the button's stay starts";
-    scheduler.Advance(200);
-    const auto snap = frame(onButton);
-    ASSERT_TRUE(snap.placed);
-    const Point centre{(2 * b.left + b.width + 1) / 2, (2 * b.top + b.height + 1) / 2};
-    EXPECT_EQ(snap.point, centre);
-    EXPECT_EQ(desktop.GetCursorPos(), centre);
-    EXPECT_EQ(freezes.size(), 1u);
-
-    // The button's snapshot is all there is while the worker looks at the slider: it must not hold the
-    // cursor on the button, nor start a stay on it.
     const Point onSlider = window.Centre("slider");
-    EXPECT_FALSE(frame(onSlider).placed) << "leaving the button releases the cursor";
-    EXPECT_FALSE(gravity.IsStuck());
-    EXPECT_FALSE(caughtUp(onSlider).placed) << "the slider's stay starts";
-    scheduler.Advance(200);
-    EXPECT_FALSE(frame(onSlider).placed) << "a slider never attracts";
-    scheduler.Advance(1000);
-    EXPECT_FALSE(caughtUp({onSlider.x + 1, onSlider.y}).placed);
-    EXPECT_EQ(desktop.GetCursorPos(), (Point{onSlider.x + 1, onSlider.y}));
-    EXPECT_EQ(freezes.size(), 1u);
-
     const auto us = [](auto d) {
         return static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
     };
-    RecordProperty("slowestFrameUs", static_cast<int>(us(slowest)));
-    std::printf("slowest gravity step on the frame thread: %lld us\n", us(slowest));
+    {
+        platform::linux_desktop::X11Desktop desktop;
+        ASSERT_TRUE(desktop.IsOpen());
+        platform::sim::SimScheduler scheduler;
+        platform::sim::SimClock clock{scheduler};
+        tessaly::CursorBehavior behavior{clock};
+        behavior.useGravity = true;
+        tessaly::CursorEngine cursor{desktop};
+        cursor.SetMotionMode(0);
+        std::vector<unsigned> freezes;
+        platform::AsyncAccessibility async{accessibility};
+        tessaly::GravityEngine gravity{behavior.gravity,
+                                       behavior.useGravity,
+                                       cursor,
+                                       desktop,
+                                       async,
+                                       [&](unsigned ms) { freezes.push_back(ms); }};
+        std::chrono::steady_clock::duration slowest{};
+        auto frame = [&](Point p) {
+            desktop.SetCursorPos(p.x, p.y);
+            const auto start = std::chrono::steady_clock::now();
+            const auto placement = gravity.ApplyGravity(p.x + 0.5, p.y + 0.5);
+            slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+            return placement;
+        };
+        auto caughtUp = [&](Point p) {
+            async.WaitUntilIdle();
+            return frame(p);
+        };
+
+        EXPECT_FALSE(frame(onButton).placed) << "nothing known yet";
+        EXPECT_FALSE(caughtUp(onButton).placed) << "the button's stay starts";
+        scheduler.Advance(200);
+        const auto snap = frame(onButton);
+        ASSERT_TRUE(snap.placed);
+        const Point centre{(2 * b.left + b.width + 1) / 2, (2 * b.top + b.height + 1) / 2};
+        EXPECT_EQ(snap.point, centre);
+        EXPECT_EQ(desktop.GetCursorPos(), centre);
+        EXPECT_EQ(freezes.size(), 1u);
+
+        // The button's snapshot is all there is while the worker looks at the slider: it must not hold the
+        // cursor on the button, nor start a stay on it.
+        EXPECT_FALSE(frame(onSlider).placed) << "leaving the button releases the cursor";
+        EXPECT_FALSE(gravity.IsStuck());
+        EXPECT_FALSE(caughtUp(onSlider).placed) << "the slider's stay starts";
+        scheduler.Advance(200);
+        EXPECT_FALSE(frame(onSlider).placed) << "a slider never attracts";
+        scheduler.Advance(1000);
+        EXPECT_FALSE(caughtUp({onSlider.x + 1, onSlider.y}).placed);
+        EXPECT_EQ(desktop.GetCursorPos(), (Point{onSlider.x + 1, onSlider.y}));
+        EXPECT_EQ(freezes.size(), 1u);
+
+        RecordProperty("slowestFrameUs", static_cast<int>(us(slowest)));
+        std::printf("slowest gravity step on the frame thread: %lld us\n", us(slowest));
+    }
 
     // A hung application holds the worker for the program's budget while the frames go on at once. The
-    // library is used on one thread at a time, so the first worker is done first.
-    async.WaitUntilIdle();
+    // library is used on one thread at a time, so the first worker has ended before this one starts.
     AtspiAccessibility programs;
     platform::AsyncAccessibility programsAsync{programs};
     ASSERT_EQ(kill(window.pid, SIGSTOP), 0);
