@@ -1,9 +1,9 @@
 #include "CTessalyApp.h"
 
 #include "CTessalyDlg.h"
+#include "ScrollCursorOverlay.h"
 #include "StringTable.h"
 #include "platform/AsyncAccessibility.h"
-#include "platform/NullServices.h"
 
 #include "AtomicFile.h"
 #include "AtspiAccessibility.h"
@@ -103,7 +103,8 @@ int CTessalyApp::InitInstance()
     OwnKeyLedger ledger(clock);
     X11Desktop desktop(std::string{}, &ledger);
     XInputKeyboardHook keyboardHook(clock, &ledger);
-    platform::PlainCursors cursors;
+    // The desktop's own pointer shapes stay as they are; the scroll mode shows its shape beside them.
+    ScrollCursorOverlay cursors;
     // Where the accessibility bus is not there every query fails and gravity never snaps. Its D-Bus queries
     // run on the decorator's worker, so the frame thread never waits for them.
     platform::atspi::AtspiAccessibility atspiAccessibility;
