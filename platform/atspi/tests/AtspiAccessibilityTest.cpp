@@ -128,46 +128,59 @@ TEST_F(AtspiAccessibilityTest, FindsTheButtonAndTheSliderWithTheirExtents)
         << "no file manager's desktop here";
 }
 
-// Gravity on the real desktop: the cursor of the X server, the tree of the test window.
-TEST_F(AtspiAccessibilityTest, GravitySnapsTheCursorOntoTheButtonAndNotOntoTheSlider)
+// Cursor gravity on the X server's cursor over the given accessibility, on a simulated clock.
+struct GravityRig
 {
+    explicit GravityRig(platform::Accessibility& accessibility)
+        : gravity{behavior.gravity, behavior.useGravity, cursor,
+                  desktop,          accessibility,       [this](unsigned ms) { freezes.push_back(ms); }}
+    {
+        behavior.useGravity = true;
+        cursor.SetMotionMode(0);
+    }
+    // One frame that put the cursor at p.
+    tessaly::GravityEngine::Placement Frame(Point p)
+    {
+        desktop.SetCursorPos(p.x, p.y);
+        return gravity.ApplyGravity(p.x + 0.5, p.y + 0.5);
+    }
+
     platform::linux_desktop::X11Desktop desktop;
-    ASSERT_TRUE(desktop.IsOpen());
     platform::sim::SimScheduler scheduler;
     platform::sim::SimClock clock{scheduler};
     tessaly::CursorBehavior behavior{clock};
-    behavior.useGravity = true;
     tessaly::CursorEngine cursor{desktop};
-    cursor.SetMotionMode(0);
     std::vector<unsigned> freezes;
-    tessaly::GravityEngine gravity{behavior.gravity, behavior.useGravity,
-                                   cursor,           desktop,
-                                   accessibility,    [&](unsigned ms) { freezes.push_back(ms); }};
-    auto frame = [&](Point p) {
-        desktop.SetCursorPos(p.x, p.y);
-        return gravity.ApplyGravity(p.x + 0.5, p.y + 0.5);
-    };
+    tessaly::GravityEngine gravity;
+};
+
+// Gravity on the real desktop: the cursor of the X server, the tree of the test window.
+TEST_F(AtspiAccessibilityTest, GravitySnapsTheCursorOntoTheButtonAndNotOntoTheSlider)
+{
+    GravityRig rig{accessibility};
+    ASSERT_TRUE(rig.desktop.IsOpen());
+    auto frame = [&](Point p) { return rig.Frame(p); };
 
     const AccessibleBounds& b = window.rects["button"];
     const Point onButton{b.left + 10, b.top + 8};
     EXPECT_FALSE(frame(onButton).placed) << "the button's stay starts";
-    scheduler.Advance(200);
+    rig.scheduler.Advance(200);
     const auto snap = frame(onButton);
     ASSERT_TRUE(snap.placed);
     // The centre of the widened rect (left - 1, top - 1, left + width + 2, top + height + 2).
     const Point centre{(2 * b.left + b.width + 1) / 2, (2 * b.top + b.height + 1) / 2};
     EXPECT_EQ(snap.point, centre);
-    EXPECT_EQ(desktop.GetCursorPos(), centre);
-    EXPECT_EQ(freezes.size(), 1u);
+    EXPECT_EQ(rig.desktop.GetCursorPos(), centre);
+    EXPECT_EQ(rig.freezes.size(), 1u);
 
     const Point onSlider = window.Centre("slider");
     EXPECT_FALSE(frame(onSlider).placed) << "leaving the button releases the cursor";
-    EXPECT_FALSE(gravity.IsStuck());
-    scheduler.Advance(200);
+    EXPECT_FALSE(rig.gravity.IsStuck());
+    rig.scheduler.Advance(200);
     EXPECT_FALSE(frame(onSlider).placed);
-    scheduler.Advance(1000);
+    rig.scheduler.Advance(1000);
     EXPECT_FALSE(frame({onSlider.x + 1, onSlider.y}).placed);
-    EXPECT_EQ(desktop.GetCursorPos(), (Point{onSlider.x + 1, onSlider.y}));
+    EXPECT_EQ(rig.desktop.GetCursorPos(), (Point{onSlider.x + 1, onSlider.y}));
 }
 
 // Gravity as the program runs it: through the decorator, whose worker alone waits for D-Bus. Each answer
@@ -181,27 +194,13 @@ TEST_F(AtspiAccessibilityTest, GravityThroughTheWorkerSnapsOntoTheButtonAndNever
         return static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
     };
     {
-        platform::linux_desktop::X11Desktop desktop;
-        ASSERT_TRUE(desktop.IsOpen());
-        platform::sim::SimScheduler scheduler;
-        platform::sim::SimClock clock{scheduler};
-        tessaly::CursorBehavior behavior{clock};
-        behavior.useGravity = true;
-        tessaly::CursorEngine cursor{desktop};
-        cursor.SetMotionMode(0);
-        std::vector<unsigned> freezes;
         platform::AsyncAccessibility async{accessibility};
-        tessaly::GravityEngine gravity{behavior.gravity,
-                                       behavior.useGravity,
-                                       cursor,
-                                       desktop,
-                                       async,
-                                       [&](unsigned ms) { freezes.push_back(ms); }};
+        GravityRig rig{async};
+        ASSERT_TRUE(rig.desktop.IsOpen());
         std::chrono::steady_clock::duration slowest{};
         auto frame = [&](Point p) {
-            desktop.SetCursorPos(p.x, p.y);
             const auto start = std::chrono::steady_clock::now();
-            const auto placement = gravity.ApplyGravity(p.x + 0.5, p.y + 0.5);
+            const auto placement = rig.Frame(p);
             slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
             return placement;
         };
@@ -212,25 +211,25 @@ TEST_F(AtspiAccessibilityTest, GravityThroughTheWorkerSnapsOntoTheButtonAndNever
 
         EXPECT_FALSE(frame(onButton).placed) << "nothing known yet";
         EXPECT_FALSE(caughtUp(onButton).placed) << "the button's stay starts";
-        scheduler.Advance(200);
+        rig.scheduler.Advance(200);
         const auto snap = frame(onButton);
         ASSERT_TRUE(snap.placed);
         const Point centre{(2 * b.left + b.width + 1) / 2, (2 * b.top + b.height + 1) / 2};
         EXPECT_EQ(snap.point, centre);
-        EXPECT_EQ(desktop.GetCursorPos(), centre);
-        EXPECT_EQ(freezes.size(), 1u);
+        EXPECT_EQ(rig.desktop.GetCursorPos(), centre);
+        EXPECT_EQ(rig.freezes.size(), 1u);
 
         // The button's snapshot is all there is while the worker looks at the slider: it must not hold the
         // cursor on the button, nor start a stay on it.
         EXPECT_FALSE(frame(onSlider).placed) << "leaving the button releases the cursor";
-        EXPECT_FALSE(gravity.IsStuck());
+        EXPECT_FALSE(rig.gravity.IsStuck());
         EXPECT_FALSE(caughtUp(onSlider).placed) << "the slider's stay starts";
-        scheduler.Advance(200);
+        rig.scheduler.Advance(200);
         EXPECT_FALSE(frame(onSlider).placed) << "a slider never attracts";
-        scheduler.Advance(1000);
+        rig.scheduler.Advance(1000);
         EXPECT_FALSE(caughtUp({onSlider.x + 1, onSlider.y}).placed);
-        EXPECT_EQ(desktop.GetCursorPos(), (Point{onSlider.x + 1, onSlider.y}));
-        EXPECT_EQ(freezes.size(), 1u);
+        EXPECT_EQ(rig.desktop.GetCursorPos(), (Point{onSlider.x + 1, onSlider.y}));
+        EXPECT_EQ(rig.freezes.size(), 1u);
 
         RecordProperty("slowestFrameUs", static_cast<int>(us(slowest)));
         std::printf("slowest gravity step on the frame thread: %lld us\n", us(slowest));
