@@ -6,6 +6,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// The dark-block test has an AVX2 form, chosen at run time; everything else is the same code for both.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TESSALY_SEGMENTER_AVX2 1
+#include <immintrin.h>
+#endif
 
 namespace platform::camera {
 
@@ -34,27 +39,59 @@ std::uint64_t BrightBits(const std::uint8_t* block, int count, std::uint8_t leve
 
 // The first whole block from x on that holds a bright pixel, or the start of the row's last part block
 // when none does. Most of a camera picture is dark, so this is where the time goes: one test per block.
-int NextBrightBlock(const std::uint8_t* row, int x, int width, std::uint8_t level)
+struct Sse2Blocks
 {
+    static int NextBrightBlock(const std::uint8_t* row, int x, int width, std::uint8_t level)
+    {
 #if defined(__SSE2__)
-    const __m128i levels = _mm_set1_epi8(static_cast<char>(level));
-    for (; x + BlockPixels <= width; x += BlockPixels) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 16));
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 32));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 48));
-        const __m128i top = _mm_max_epu8(_mm_max_epu8(a, b), _mm_max_epu8(c, d));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(top, levels), top)) != 0)
-            return x;
-    }
-    return x;
+        const __m128i levels = _mm_set1_epi8(static_cast<char>(level));
+        for (; x + BlockPixels <= width; x += BlockPixels) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 16));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 32));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 48));
+            const __m128i top = _mm_max_epu8(_mm_max_epu8(a, b), _mm_max_epu8(c, d));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(top, levels), top)) != 0)
+                return x;
+        }
+        return x;
 #else
-    for (; x + BlockPixels <= width; x += BlockPixels)
-        if (BrightBits(row + x, BlockPixels, level) != 0)
-            return x;
-    return x;
+        for (; x + BlockPixels <= width; x += BlockPixels)
+            if (BrightBits(row + x, BlockPixels, level) != 0)
+                return x;
+        return x;
 #endif
+    }
+};
+
+#if defined(TESSALY_SEGMENTER_AVX2)
+// The same test in two 32-byte reads, on processors that have them.
+struct Avx2Blocks
+{
+    __attribute__((target("avx2"))) static int NextBrightBlock(const std::uint8_t* row, int x, int width,
+                                                               std::uint8_t level)
+    {
+        const __m256i levels = _mm256_set1_epi8(static_cast<char>(level));
+        for (; x + BlockPixels <= width; x += BlockPixels) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x + 32));
+            const __m256i top = _mm256_max_epu8(a, b);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(top, levels), top)) != 0)
+                return x;
+        }
+        return x;
+    }
+};
+
+bool HasAvx2()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
 }
+#endif
 
 } // namespace
 
@@ -99,31 +136,10 @@ void Segmenter::AddRun(const std::uint8_t* row, int line, int start, int stop)
         Join(static_cast<std::uint32_t>(k), index);
 }
 
-void Segmenter::Segment(const std::uint8_t* pixels, int width, int height, std::size_t strideBytes,
-                        int threshold, bool weighted)
+template <typename Blocks>
+__attribute__((always_inline)) inline void Segmenter::Scan(const std::uint8_t* pixels, int width, int height,
+                                                           std::size_t strideBytes, std::uint8_t level)
 {
-    runCount = 0;
-    objects.clear();
-    segments.clear();
-    if (threshold >= 255 || width <= 0 || height <= 0)
-        return;
-    weightThreshold = threshold;
-    weighRuns = weighted;
-    const std::uint8_t level = static_cast<std::uint8_t>(std::max(threshold, -1) + 1);
-    // The most runs a picture can have (every other pixel bright), made once per picture size; the
-    // per-object lists grow to the most objects seen and stay there.
-    const std::size_t mostRuns = static_cast<std::size_t>(height) * (static_cast<std::size_t>(width) + 1) / 2;
-    if (runs.size() < mostRuns) {
-        runs.resize(mostRuns);
-        parent.resize(mostRuns);
-        objectOfRun.resize(mostRuns);
-        endOfObject.resize(mostRuns + 2);
-        order.resize(mostRuns);
-        segments.reserve(mostRuns);
-    }
-    if (weighted && weights.size() < mostRuns)
-        weights.resize(mostRuns);
-
     previousBegin = previousEnd = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * strideBytes;
@@ -134,7 +150,7 @@ void Segmenter::Segment(const std::uint8_t* pixels, int width, int height, std::
         int openStart = -1;
         for (int x = 0; x < width;) {
             if (openStart < 0) {
-                x = NextBrightBlock(row, x, width, level);
+                x = Blocks::NextBrightBlock(row, x, width, level);
                 if (x >= width)
                     break;
             }
@@ -175,6 +191,47 @@ void Segmenter::Segment(const std::uint8_t* pixels, int width, int height, std::
         previousBegin = currentBegin;
         previousEnd = runCount;
     }
+}
+
+#if defined(TESSALY_SEGMENTER_AVX2)
+__attribute__((target("avx2"))) void Segmenter::ScanAvx2(const std::uint8_t* pixels, int width, int height,
+                                                         std::size_t strideBytes, std::uint8_t level)
+{
+    Scan<Avx2Blocks>(pixels, width, height, strideBytes, level);
+}
+#endif
+
+void Segmenter::Segment(const std::uint8_t* pixels, int width, int height, std::size_t strideBytes,
+                        int threshold, bool weighted)
+{
+    runCount = 0;
+    objects.clear();
+    segments.clear();
+    if (threshold >= 255 || width <= 0 || height <= 0)
+        return;
+    weightThreshold = threshold;
+    weighRuns = weighted;
+    const std::uint8_t level = static_cast<std::uint8_t>(std::max(threshold, -1) + 1);
+    // The most runs a picture can have (every other pixel bright), made once per picture size; the
+    // per-object lists grow to the most objects seen and stay there.
+    const std::size_t mostRuns = static_cast<std::size_t>(height) * (static_cast<std::size_t>(width) + 1) / 2;
+    if (runs.size() < mostRuns) {
+        runs.resize(mostRuns);
+        parent.resize(mostRuns);
+        objectOfRun.resize(mostRuns);
+        endOfObject.resize(mostRuns + 2);
+        order.resize(mostRuns);
+        segments.reserve(mostRuns);
+    }
+    if (weighted && weights.size() < mostRuns)
+        weights.resize(mostRuns);
+
+#if defined(TESSALY_SEGMENTER_AVX2)
+    if (wideScan && HasAvx2())
+        ScanAvx2(pixels, width, height, strideBytes, level);
+    else
+#endif
+        Scan<Sse2Blocks>(pixels, width, height, strideBytes, level);
     Gather();
 }
 

@@ -25,6 +25,10 @@ struct SegmentedObject
 class Segmenter
 {
 public:
+    // wideScan: find bright blocks with the widest instructions the processor has (AVX2 where it has
+    // them); false keeps to the baseline ones, so that tests cover both.
+    explicit Segmenter(bool wideScan = true) : wideScan(wideScan) {}
+
     // pixels: height rows of width 8-bit grey values, rows strideBytes apart. A pixel is bright when its
     // value exceeds threshold. weighted: the centre of mass weighs each pixel by how far it exceeds the
     // threshold (grayscale mode) instead of counting each bright pixel once.
@@ -55,9 +59,15 @@ private:
 
     std::uint32_t Root(std::uint32_t run);
     void Join(std::uint32_t a, std::uint32_t b);
+    // The rows' runs, each joined to the runs it touches on the row above; Blocks finds the bright blocks.
+    template <typename Blocks>
+    void Scan(const std::uint8_t* pixels, int width, int height, std::size_t strideBytes, std::uint8_t level);
+    void ScanAvx2(const std::uint8_t* pixels, int width, int height, std::size_t strideBytes,
+                  std::uint8_t level);
     void AddRun(const std::uint8_t* row, int line, int start, int stop);
     void Gather();
 
+    bool wideScan;
     // Sized once per picture size to the most runs a picture can have; runCount of them are in use.
     std::vector<Run> runs;
     std::size_t runCount = 0;

@@ -69,21 +69,24 @@ std::vector<Blob> BySegmenter(Segmenter& segmenter, const cv::Mat& grey)
     return blobs;
 }
 
+// Both scans, the widest the processor has and the baseline one, against OpenCV.
 void ExpectSameObjects(const cv::Mat& grey, const std::string& what)
 {
-    SCOPED_TRACE(what);
-    Segmenter segmenter;
-    auto ours = BySegmenter(segmenter, grey);
     auto theirs = ByOpenCv(grey);
     // Both number objects by their first pixel in raster order; compare as sorted lists all the same.
     auto order = [](const Blob& a, const Blob& b) { return a.Key() < b.Key(); };
-    std::sort(ours.begin(), ours.end(), order);
     std::sort(theirs.begin(), theirs.end(), order);
-    ASSERT_EQ(ours.size(), theirs.size());
-    for (std::size_t i = 0; i < ours.size(); ++i) {
-        ASSERT_EQ(ours[i].Key(), theirs[i].Key()) << "object " << i;
-        EXPECT_NEAR(ours[i].centerX, theirs[i].centerX, 1e-9);
-        EXPECT_NEAR(ours[i].centerY, theirs[i].centerY, 1e-9);
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(what + (wide ? ", wide scan" : ", baseline scan"));
+        Segmenter segmenter(wide);
+        auto ours = BySegmenter(segmenter, grey);
+        std::sort(ours.begin(), ours.end(), order);
+        ASSERT_EQ(ours.size(), theirs.size());
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            ASSERT_EQ(ours[i].Key(), theirs[i].Key()) << "object " << i;
+            EXPECT_NEAR(ours[i].centerX, theirs[i].centerX, 1e-9);
+            EXPECT_NEAR(ours[i].centerY, theirs[i].centerY, 1e-9);
+        }
     }
 }
 
