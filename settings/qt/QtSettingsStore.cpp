@@ -12,18 +12,23 @@ std::mutex& StoreMutex()
     return mutex;
 }
 
+// A section's backslashes name nested groups, as a registry path's do (SpeechEngine\Directories).
 QString Key(const std::string& section, const std::string& name)
 {
-    return QString::fromStdString(section) + '/' + QString::fromStdString(name);
+    return QString::fromStdString(section).replace('\\', '/') + '/' + QString::fromStdString(name);
 }
 
-// A section or name with a key separator would land in another section.
+// A name with a key separator, or a section with an empty group, would land in another section.
 bool Storable(const std::string& section, const std::string& name)
 {
     const auto plain = [](const std::string& text) {
         return !text.empty() && text.find_first_of("/\\") == std::string::npos;
     };
-    return plain(section) && plain(name);
+    const auto groups = [](const std::string& text) {
+        return !text.empty() && text.find('/') == std::string::npos && text.front() != '\\' &&
+               text.back() != '\\' && text.find("\\\\") == std::string::npos;
+    };
+    return groups(section) && plain(name);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "QtSettingsStore.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,23 @@ TEST(QtSettingsStore, KeepsTypedValuesAndGivesDefaultsForMissingOrMistypedOnes)
     EXPECT_EQ(store.GetInt("News", "ypos", 30), 30);
     EXPECT_EQ(store.GetString("News", "list", "none"), "none");
     EXPECT_EQ(store.GetString("Settings", "Missing", "tessaly"), "tessaly");
+}
+
+TEST(QtSettingsStore, ASectionsBackslashesNameNestedGroups)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("Tessaly.ini");
+    {
+        QtSettingsStore store(file);
+        EXPECT_TRUE(store.SetString("SpeechEngine\\Directories", "Bin", "/opt/engine"));
+        for (const char* section : {"\\SpeechEngine", "SpeechEngine\\", "SpeechEngine\\\\Directories", "A/B"})
+            EXPECT_FALSE(store.SetString(section, "Bin", "elsewhere")) << section;
+        EXPECT_FALSE(store.SetString("SpeechEngine", "Directories\\Bin", "elsewhere"));
+    }
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("SpeechEngine/Directories/Bin").toString(),
+              "/opt/engine");
+    EXPECT_EQ(QtSettingsStore(file).GetString("SpeechEngine\\Directories", "Bin", ""), "/opt/engine");
 }
 
 } // namespace
