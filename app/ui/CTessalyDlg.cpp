@@ -121,7 +121,10 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
     if (desktop.store != nullptr) {
         recognizer = std::make_unique<speech::CVVSpeechReco>(
             *desktop.store, speechTimers,
-            speech::CVVSpeechReco::Options{{}, nullptr, [this] { PostMessage(SpeechPendingMessage, 0, 0); }});
+            speech::CVVSpeechReco::Options{{},
+                                           nullptr,
+                                           [this] { PostMessage(SpeechPendingMessage, 0, 0); },
+                                           TESSALY_INSTALLED_SPEECH_ENGINE});
         services.speech = recognizer.get();
     }
     core = std::make_unique<MainWindowCore>(services, std::move(camera));

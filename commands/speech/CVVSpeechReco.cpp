@@ -56,7 +56,9 @@ int CVVSpeechReco::Start(platform::MessageTarget& newTarget, std::uint32_t newMe
 {
     target = &newTarget;
     message = newMessage;
-    const std::string folder = settings.GetString(EngineSection, EngineFolderName, "");
+    std::string folder = settings.GetString(EngineSection, EngineFolderName, "");
+    if (folder.empty())
+        folder = options.installedEngineFolder;
     if (folder.empty() || folder.size() > MaxEngineFolderBytes)
         return EFail;
     std::unique_ptr<SpeechEngine> loaded = SpeechEngine::Load(folder);

@@ -67,6 +67,8 @@ public:
         // Where the compiler's message goes when the grammar does not compile; none means standard output.
         std::ostream* compilerOutput = nullptr;
         std::function<void()> wake;
+        // The engine that comes with the program, used while no engine folder is stored; empty for none.
+        std::string installedEngineFolder;
     };
 
     CVVSpeechReco(const platform::SettingsStore& settings, platform::Timers& timers, Options options);

@@ -57,12 +57,15 @@ protected:
     SpokenCommands()
         : folder(speechtest::MakeWorkFolder(
               TEST_WORK_DIR, ::testing::UnitTest::GetInstance()->current_test_info()->name(), GRAMMAR_FILE)),
-          engineFolder(folder / "engine"), timers(scheduler),
-          reco(settings, timers, {folder, nullptr, [this] {
-                                      std::lock_guard lock(mutex);
-                                      posted = true;
-                                      wake.notify_all();
-                                  }})
+          engineFolder(folder / "engine"), timers(scheduler), reco(settings, timers,
+                                                                   {folder,
+                                                                    nullptr,
+                                                                    [this] {
+                                                                        std::lock_guard lock(mutex);
+                                                                        posted = true;
+                                                                        wake.notify_all();
+                                                                    },
+                                                                    {}})
     {
         KeepDecoderLibrariesLoaded();
         std::filesystem::create_directories(engineFolder);

@@ -28,7 +28,7 @@ protected:
     Recognizer()
         : folder(speechtest::MakeWorkFolder(
               TEST_WORK_DIR, UnitTest::GetInstance()->current_test_info()->name(), GRAMMAR_FILE)),
-          timers(scheduler), reco(settings, timers, {folder, &compilerOutput, {}})
+          timers(scheduler), reco(settings, timers, {folder, &compilerOutput, {}, {}})
     {
         settings.SetString(CVVSpeechReco::EngineSection, CVVSpeechReco::EngineFolderName, EngineDir);
         timers.SetHandler([this](int id) { reco.HandleTimer(id); });
@@ -130,6 +130,16 @@ TEST_F(Recognizer, WithoutAnEngineSpeechFailsAndReportsOnlyWhenAsked)
         }
     }
     EXPECT_FALSE(speechtest::IsLoaded(EngineLibrary));
+}
+
+TEST_F(Recognizer, TheProgramsOwnEngineServesWhileNoneIsStoredAndAStoredOneWins)
+{
+    CVVSpeechReco withEngine(settings, timers, {folder, &compilerOutput, {}, EngineDir});
+    settings.SetString(CVVSpeechReco::EngineSection, CVVSpeechReco::EngineFolderName, "");
+    EXPECT_EQ(withEngine.Start(window, platform::UM_COMMAND), 0);
+    withEngine.Stop();
+    settings.SetString(CVVSpeechReco::EngineSection, CVVSpeechReco::EngineFolderName, folder.string());
+    EXPECT_EQ(withEngine.Start(window, platform::UM_COMMAND), EFail) << "the stored folder has no engine";
 }
 
 TEST_F(Recognizer, StartProbesConnectsCompilesAndEnablesTheGrammar)
