@@ -144,7 +144,7 @@ void AsyncAccessibility::Run()
         lock.unlock();
         Fetch(point, fetching);
         lock.lock();
-        // A query does the back end's housekeeping on the way.
+        // Housekeeping is for idle times: the next is due a whole interval after this query.
         lastHousekeeping = Clock::now();
         fetching.serial = ++serial;
         latest = fetching;
