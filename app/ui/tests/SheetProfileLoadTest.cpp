@@ -15,17 +15,10 @@
 #include <fstream>
 
 using namespace tessaly;
+using tessaly::test::Find;
 using tessaly::test::TestHost;
 
 namespace {
-
-template <class T> T* Find(QWidget* page, int id)
-{
-    T* control = page->findChild<T*>(QStringLiteral("control%1").arg(id));
-    if (control == nullptr)
-        qFatal("no control %d", id);
-    return control;
-}
 
 void WriteProfileFile(TestHost& host, const std::string& name)
 {

@@ -12,17 +12,10 @@
 #include <algorithm>
 
 using namespace tessaly;
+using tessaly::test::Find;
 using tessaly::test::TestHost;
 
 namespace {
-
-template <class T> T* Find(QWidget& page, int id)
-{
-    T* control = page.findChild<T*>(QStringLiteral("control%1").arg(id));
-    if (control == nullptr)
-        qFatal("no control %d", id);
-    return control;
-}
 
 bool Logged(const std::vector<std::string>& events, const std::string& event)
 {

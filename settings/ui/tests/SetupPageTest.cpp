@@ -14,14 +14,10 @@
 #include <fstream>
 
 using namespace tessaly;
+using tessaly::test::Find;
 using tessaly::test::TestHost;
 
 namespace {
-
-template <class T> T* Find(QWidget& page, int id)
-{
-    return page.findChild<T*>(QStringLiteral("control%1").arg(id));
-}
 
 QString Caption(QWidget* w)
 {

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QWidget>
 
 #include <deque>
 #include <filesystem>
@@ -29,6 +30,20 @@
 #include <vector>
 
 namespace tessaly::test {
+
+// A page's control by its id (pages name their controls "control" and the id); a missing one ends the
+// test at once.
+template <class T> T* Find(QWidget& page, int id)
+{
+    T* control = page.findChild<T*>(QStringLiteral("control%1").arg(id));
+    if (control == nullptr)
+        qFatal("no control %d", id);
+    return control;
+}
+template <class T> T* Find(QWidget* page, int id)
+{
+    return Find<T>(*page, id);
+}
 
 // Every message box the core would show, recorded and answered from a queue (OK or Yes by default).
 class RecordingShell final : public MainWindowShell
