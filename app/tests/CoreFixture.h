@@ -3,16 +3,8 @@
 #include "MainWindowCore.h"
 #include "StringTable.h"
 
-#include "EventLog.h"
-#include "SimAccessibility.h"
 #include "SimCamera.h"
-#include "SimKeyboardHook.h"
-#include "SimClock.h"
-#include "SimDesktop.h"
-#include "SimMessageQueue.h"
-#include "SimScheduler.h"
-#include "SimSystemCursors.h"
-#include "SimTimers.h"
+#include "SimServices.h"
 
 #include "platform/WindowMessages.h"
 
@@ -56,7 +48,7 @@ public:
 };
 
 // The main window core on the simulated back end; its effects are read back from the event log.
-class MainWindowCoreTest : public ::testing::Test
+class MainWindowCoreTest : public ::testing::Test, protected platform::sim::SimServices
 {
 protected:
     MainWindowCoreTest()
@@ -64,22 +56,14 @@ protected:
         auto driver = std::make_unique<platform::sim::SimCamera>(log);
         camera = driver.get();
         camera->Attach(Quillon::CameraConfigurationData{4, 2, 1, 1234});
-        core = std::make_unique<MainWindowCore>(
-            MainWindowServices{clock, desktop, window, shell, workers, timers, cursors, accessibility, &keyboardHook},
-            std::move(driver));
-        window.SetHandler([this](std::uint32_t m, std::uintptr_t w, std::intptr_t l) { core->OnMessage(m, w, l); });
+        core = std::make_unique<MainWindowCore>(MainWindowServices{clock, desktop, window, shell, workers,
+                                                                   timers, cursors, accessibility,
+                                                                   &keyboardHook},
+                                                std::move(driver));
+        window.SetHandler(
+            [this](std::uint32_t m, std::uintptr_t w, std::intptr_t l) { core->OnMessage(m, w, l); });
     }
 
-    platform::sim::SimScheduler scheduler;
-    platform::sim::SimClock clock{scheduler};
-    std::ostringstream events;
-    platform::sim::EventLog log{events, scheduler};
-    platform::sim::SimDesktop desktop{log, 1024, 768};
-    platform::sim::SimMessageQueue window;
-    platform::sim::SimTimers timers{scheduler};
-    platform::sim::SimSystemCursors cursors{log};
-    platform::sim::SimAccessibility accessibility;
-    platform::sim::SimKeyboardHook keyboardHook{scheduler};
     FakeShell shell;
     NoWorkers workers;
     platform::sim::SimCamera* camera = nullptr;
@@ -89,7 +73,8 @@ protected:
     std::vector<std::string> Events() { return platform::sim::TakeEvents(events); }
     void Key(int event, int slot)
     {
-        window.PostMessage(platform::UM_HOTKEY, static_cast<std::uintptr_t>(event), core->Clicks().slots[slot].GetCode());
+        window.PostMessage(platform::UM_HOTKEY, static_cast<std::uintptr_t>(event),
+                           core->Clicks().slots[slot].GetCode());
         window.DispatchAll();
     }
     void Command(int number)

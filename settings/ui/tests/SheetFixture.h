@@ -4,17 +4,9 @@
 #include "SettingsSheetHost.h"
 
 #include "AtomicFile.h"
-#include "EventLog.h"
-#include "SimAccessibility.h"
 #include "SimCamera.h"
-#include "SimClock.h"
-#include "SimDesktop.h"
-#include "SimKeyboardHook.h"
-#include "SimMessageQueue.h"
-#include "SimScheduler.h"
+#include "SimServices.h"
 #include "SimSettingsStore.h"
-#include "SimSystemCursors.h"
-#include "SimTimers.h"
 
 #include "platform/AutostartEntry.h"
 
@@ -93,7 +85,7 @@ public:
 
 // The main window as the sheet's pages see it: its core on the simulated back end, started in a scratch
 // folder of its own (profiles are files below the working directory), and every host call recorded.
-class TestHost final : public SettingsSheetHost
+class TestHost final : public SettingsSheetHost, public platform::sim::SimServices
 {
 public:
     explicit TestHost(Quillon::CameraConfigurationData camera = {4, 2, 1, 1234}, bool withProfile = true)
@@ -159,16 +151,6 @@ public:
 
     std::filesystem::path folder;
     std::filesystem::path previousFolder;
-    platform::sim::SimScheduler scheduler;
-    platform::sim::SimClock clock{scheduler};
-    std::ostringstream events;
-    platform::sim::EventLog log{events, scheduler};
-    platform::sim::SimDesktop desktop{log, 1024, 768};
-    platform::sim::SimMessageQueue window;
-    platform::sim::SimTimers timers{scheduler};
-    platform::sim::SimSystemCursors cursors{log};
-    platform::sim::SimAccessibility accessibility;
-    platform::sim::SimKeyboardHook keyboardHook{scheduler};
     platform::sim::SimCamera* cameraDriver = nullptr;
     RecordingShell shell;
     NoWorkers workers;
