@@ -1,6 +1,7 @@
 #include "CCursorBehaviorPropPage.h"
 
 #include "CHotKeyEntryDlg.h"
+#include "DelaySliderRow.h"
 #include "MainWindowCore.h"
 #include "PageSlider.h"
 #include "SettingsSheetHost.h"
@@ -73,8 +74,16 @@ CCursorBehaviorPropPage::CCursorBehaviorPropPage(SettingsSheetHost& host, QWidge
     enablePrecision = box(1010, "Enable", PageRect(178, 61, 40, 10));
     stickyPrecision = box(1034, "Sticky", PageRect(224, 61, 40, 10));
 
-    mouseOverride = AddSlider(1000, 1082, 1125, 1124, 86, "Mouse Override Delay:", 1155, 1156);
-    typing = AddSlider(1002, 1085, 1126, 1127, 120, "Pause While Typing Delay:", 1145, 1146);
+    const auto moved = [this](QSlider* slider) { OnSlider(slider); };
+    mouseOverride =
+        AddDelaySlider(*this, {1000, 1082, 1125, 1124, 1155, 1156}, 86, 90, "Mouse Override Delay:", moved);
+    typing = AddDelaySlider(*this, {1002, 1085, 1126, 1127, 1145, 1146}, 120, 90,
+                            "Pause While Typing Delay:", moved);
+    // Positions are half seconds; the mouse override's range follows its timer once the page is filled.
+    for (QSlider* slider : {mouseOverride, typing}) {
+        slider->setTickInterval(1);
+        slider->setRange(0, 20);
+    }
 
     keyActivated = box(1162, "&Key Activated", PageRect(14, 156, 80, 10));
     startAtCenter = box(1032, "&Start At Center", PageRect(100, 156, 80, 10));
@@ -101,26 +110,6 @@ CCursorBehaviorPropPage::CCursorBehaviorPropPage(SettingsSheetHost& host, QWidge
         core.Behavior().clickOnRelease.store(on);
         core.MarkModified();
     });
-}
-
-QSlider* CCursorBehaviorPropPage::AddSlider(int id, int labelId, int lessId, int moreId, int y,
-                                            const char* caption, int captionId, int secondsId)
-{
-    Control<QLabel>(captionId, PageRect(14, y, 90, 8))->setText(QString::fromLatin1(caption));
-    Control<QLabel>(labelId, PageRect(106, y, 20, 8));
-    Control<QLabel>(secondsId, PageRect(128, y, 40, 8))->setText(QStringLiteral("Seconds"));
-    auto* less = Control<QPushButton>(lessId, PageRect(14, y + 14, 12, 12));
-    less->setText(QStringLiteral("<"));
-    auto* slider = Control<QSlider>(id, PageRect(26, y + 12, 150, 15));
-    slider->setOrientation(Qt::Horizontal);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setTickInterval(1);
-    slider->setRange(0, 20);
-    slider->setProperty(LabelIdProperty, labelId);
-    auto* more = Control<QPushButton>(moreId, PageRect(176, y + 14, 12, 12));
-    more->setText(QStringLiteral(">"));
-    ConnectStepButtons(this, less, slider, more, [this](QSlider* moved) { OnSlider(moved); });
-    return slider;
 }
 
 void CCursorBehaviorPropPage::OnInitDialog()

@@ -45,8 +45,6 @@ private:
     void OnEnable(int slot, QCheckBox* box);
     void OnSticky(int slot);
     void OnChange(int slot);
-    QSlider* AddSlider(int id, int labelId, int lessId, int moreId, int y, const char* caption, int captionId,
-                       int secondsId);
 
     SettingsSheetHost& host;
     MainWindowCore& core;

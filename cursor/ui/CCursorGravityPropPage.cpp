@@ -1,5 +1,6 @@
 #include "CCursorGravityPropPage.h"
 
+#include "DelaySliderRow.h"
 #include "MainWindowCore.h"
 #include "PageSlider.h"
 #include "SettingsSheetHost.h"
@@ -34,8 +35,10 @@ CCursorGravityPropPage::CCursorGravityPropPage(SettingsSheetHost& host, QWidget*
     menus = box(1030, "&Menus", 28, 46);
     icons = box(1031, "&Icons", 140, 32);
     listItems = box(1134, "&List items", 140, 46);
-    snap = AddSlider(1126, 1130, 1131, 1132, 80, "Time Until Snap :", 1151, 1152);
-    stick = AddSlider(1128, 1083, 1127, 1129, 120, "Stick Duration Time:", 1153, 1154);
+    const auto moved = [this](QSlider* slider) { OnSlider(slider); };
+    snap = AddDelaySlider(*this, {1126, 1130, 1131, 1132, 1151, 1152}, 80, 80, "Time Until Snap :", moved);
+    stick =
+        AddDelaySlider(*this, {1128, 1083, 1127, 1129, 1153, 1154}, 120, 80, "Stick Duration Time:", moved);
 
     connect(useGravity, &QCheckBox::clicked, this, [this](bool on) {
         core.SetGravityEnabled(on);
@@ -52,24 +55,6 @@ CCursorGravityPropPage::CCursorGravityPropPage(SettingsSheetHost& host, QWidget*
             core.MarkModified();
         });
     }
-}
-
-QSlider* CCursorGravityPropPage::AddSlider(int id, int labelId, int lessId, int moreId, int y,
-                                           const char* caption, int captionId, int secondsId)
-{
-    Control<QLabel>(captionId, PageRect(14, y, 80, 8))->setText(QString::fromLatin1(caption));
-    Control<QLabel>(labelId, PageRect(96, y, 20, 8));
-    Control<QLabel>(secondsId, PageRect(118, y, 40, 8))->setText(QStringLiteral("Seconds"));
-    auto* less = Control<QPushButton>(lessId, PageRect(14, y + 14, 12, 12));
-    less->setText(QStringLiteral("<"));
-    auto* slider = Control<QSlider>(id, PageRect(26, y + 12, 150, 15));
-    slider->setOrientation(Qt::Horizontal);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setProperty(LabelIdProperty, labelId);
-    auto* more = Control<QPushButton>(moreId, PageRect(176, y + 14, 12, 12));
-    more->setText(QStringLiteral(">"));
-    ConnectStepButtons(this, less, slider, more, [this](QSlider* moved) { OnSlider(moved); });
-    return slider;
 }
 
 void CCursorGravityPropPage::OnInitDialog()

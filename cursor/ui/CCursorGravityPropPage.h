@@ -34,8 +34,6 @@ protected:
 private:
     void Fill();
     void OnSlider(QSlider* slider);
-    QSlider* AddSlider(int id, int labelId, int lessId, int moreId, int y, const char* caption, int captionId,
-                       int secondsId);
 
     MainWindowCore& core;
     bool initialized = false;
