@@ -148,6 +148,22 @@ void CameraConnection::OnCameraArrived()
     host.SetTrackChanges(wasTracking);
 }
 
+bool CameraConnection::OnSourceReplaced()
+{
+    cameras.ProbeForDevices();
+    cameraStarted = cameras.Start(true, true);
+    if (cameraStarted) {
+        OnCameraArrived();
+    } else {
+        // The status bar and title must not go on naming the camera that was replaced.
+        ReadCameraIdentity();
+        hasSwitchInputs = false;
+        host.OnCameraArrived();
+    }
+    cameraPresent = cameras.IsDevicePresent();
+    return cameraStarted;
+}
+
 bool CameraConnection::OnPowerBroadcast(unsigned event)
 {
     if (event == PowerSuspend) {

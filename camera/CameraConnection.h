@@ -69,6 +69,9 @@ public:
     void ApplyIlluminationAndVideoType();
     bool OnDeviceChange(unsigned event);
     void OnCameraArrived();
+    // The camera library was given another source (the user chose a camera): it is started as a camera
+    // just plugged in; false when it does not start.
+    bool OnSourceReplaced();
     bool OnPowerBroadcast(unsigned event);
 
     bool cameraStarted = false;

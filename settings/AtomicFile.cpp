@@ -38,10 +38,10 @@ bool LimitedDiskWriter::Write(int fd, std::string_view bytes)
     return stored;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, DiskWriter& disk)
+FileResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, DiskWriter& disk)
 {
     if (target.filename().empty())
-        return false;
+        return {EISDIR};
     // A hidden name that does not end in the target's extension, so no listing takes it for a profile.
     const std::filesystem::path folder = target.parent_path();
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -49,21 +49,29 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
-        return false;
+        return {errno};
     const std::string temporary(name.data());
 
     // The new file keeps the mode of the one it replaces; a new one gets the usual 0644.
     struct stat old
     {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0;
-    ok = ok && disk.Write(fd, bytes);
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    int error = 0;
+    // The first step that fails tells why; a short write without an error number is a full disk.
+    const auto step = [&error](bool done) {
+        if (!done && error == 0)
+            error = errno != 0 ? errno : ENOSPC;
+        return done;
+    };
+    errno = 0;
+    bool ok = step(::fchmod(fd, mode) == 0);
+    ok = ok && step(disk.Write(fd, bytes));
+    ok = ok && step(::fsync(fd) == 0);
+    ok = step(::close(fd) == 0) && ok;
+    ok = ok && step(::rename(temporary.c_str(), target.c_str()) == 0);
     if (!ok) {
         ::unlink(temporary.c_str());
-        return false;
+        return {error};
     }
     // The rename itself reaches the disk with the folder; a failure here no longer loses either file.
     const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -71,7 +79,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    return true;
+    return {};
 }
 
 } // namespace tessaly

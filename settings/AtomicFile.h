@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileProblem.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -13,7 +15,7 @@ class DiskWriter
 {
 public:
     virtual ~DiskWriter() = default;
-    // Writes all of bytes to the open file descriptor; false on any failed or short write.
+    // Writes all of bytes to the open file descriptor; false on any failed or short write, errno telling why.
     virtual bool Write(int fd, std::string_view bytes);
 };
 
@@ -30,8 +32,9 @@ private:
 };
 
 // Replaces target with bytes: they go to a new temporary file in target's folder, which is flushed to the
-// disk and renamed over target only when every write succeeded. False, with target untouched and the
-// temporary file removed, when any step fails (the folder missing or not writable among them).
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, DiskWriter& disk);
+// disk and renamed over target only when every write succeeded. When any step fails (the folder missing or
+// not writable among them) target is untouched, the temporary file removed, and the result holds the
+// step's errno value.
+FileResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, DiskWriter& disk);
 
 } // namespace tessaly

@@ -7,6 +7,7 @@
 #include "Quillon/XmlUtils.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -534,17 +535,22 @@ bool ReadProfile(const std::filesystem::path& path, ProfileRecords& records, Set
 bool LoadProfile(const std::string& name, ProfileRecords& records, SettingsMessages& messages)
 {
     const std::filesystem::path path = ProfilePath(name);
-    if (!IsValidProfileName(name) || !std::ifstream(path).is_open()) {
+    if (!IsValidProfileName(name)) {
         messages.Tell(MsgOpenProfileFailed, {path.string()});
+        return false;
+    }
+    errno = 0;
+    if (!std::ifstream(path).is_open()) {
+        messages.TellFileProblem(MsgOpenProfileFailed, path, errno != 0 ? errno : ENOENT);
         return false;
     }
     return ReadProfile(path, records, messages);
 }
 
-bool SaveProfile(const std::string& name, const ProfileRecords& records, DiskWriter& disk)
+FileResult SaveProfile(const std::string& name, const ProfileRecords& records, DiskWriter& disk)
 {
     if (!IsValidProfileName(name))
-        return false;
+        return {EINVAL};
     return WriteFileAtomically(ProfilePath(name), ProfileText(records), disk);
 }
 
@@ -570,7 +576,7 @@ std::string InitFileText(const std::string& name)
     return out.str();
 }
 
-bool WriteInitFile(const std::string& name, DiskWriter& disk, const std::filesystem::path& folder)
+FileResult WriteInitFile(const std::string& name, DiskWriter& disk, const std::filesystem::path& folder)
 {
     // A name that could not be read back is written as none.
     return WriteFileAtomically(folder / InitFileName, InitFileText(IsValidProfileName(name) ? name : ""),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileProblem.h"
 #include "ProfileRecords.h"
 
 #include <xercesc/dom/DOMElement.hpp>
@@ -50,18 +51,20 @@ bool ReadSetup(const xercesc::DOMElement* section, SetupSettings& setup);
 
 // Parses path and reads the five sections in order; a file that cannot be parsed shows message 2022.
 bool ReadProfile(const std::filesystem::path& path, ProfileRecords& records, SettingsMessages& messages);
-// ReadProfile of ProfilePath(name); a name that is not valid, or a file that cannot be opened, shows 2018.
+// ReadProfile of ProfilePath(name); a name that is not valid, or a file that cannot be opened, shows 2018
+// (the latter with the reason).
 bool LoadProfile(const std::string& name, ProfileRecords& records, SettingsMessages& messages);
-// Writes the current settings to ProfilePath(name) through a temporary file; false (old file untouched)
-// for a name that is not valid or any failed write.
-bool SaveProfile(const std::string& name, const ProfileRecords& records, DiskWriter& disk);
+// Writes the current settings to ProfilePath(name) through a temporary file; failed (old file untouched)
+// for a name that is not valid (EINVAL) or any failed write (its errno value).
+FileResult SaveProfile(const std::string& name, const ProfileRecords& records, DiskWriter& disk);
 
 // The profile name the init file in folder gives; empty when the file is missing, unreadable, has no or
 // several Profile elements, or names no valid profile.
 std::string ReadInitFile(const std::filesystem::path& folder = ".");
-// The init file's bytes, and writing it (nothing is reported when it cannot be written).
+// The init file's bytes, and writing it.
 std::string InitFileText(const std::string& name);
-bool WriteInitFile(const std::string& name, DiskWriter& disk, const std::filesystem::path& folder = ".");
+FileResult WriteInitFile(const std::string& name, DiskWriter& disk,
+                         const std::filesystem::path& folder = ".");
 
 // C's atof and atoi without the locale (the Qt program runs under the user's locale), and without the
 // undefined results of out-of-range conversions: not a number, or not finite, gives 0.

@@ -5,6 +5,8 @@
 #include "ProfileName.h"
 #include "SettingsMessages.h"
 
+#include <cerrno>
+
 namespace tessaly {
 
 ProfileManager::ProfileManager(Services services) : services(std::move(services)) {}
@@ -31,8 +33,11 @@ void ProfileManager::FillProfileCombo()
     if (count > 0)
         return;
     combo.Select(combo.Add(services.defaultName));
-    // Without a profile folder this fails, unreported: the program never makes the folder.
-    SaveProfile(services.defaultName, services.records, services.disk);
+    // A missing profile folder was told where the program makes it (2028); here it is not told again.
+    const FileResult saved = SaveProfile(services.defaultName, services.records, services.disk);
+    if (!saved && saved.error != ENOENT)
+        services.messages.TellFileProblem(MsgSaveProfileFailed, ProfilePath(services.defaultName),
+                                          saved.error);
 }
 
 void ProfileManager::LoadStartupProfile(const std::string& name)
@@ -60,8 +65,14 @@ void ProfileManager::SaveIfDirty(bool ask)
     const std::string name = CurrentName();
     if (ask && !services.messages.Ask(MsgSaveChanges, {name}))
         return;
-    if (!SaveProfile(name, services.records, services.disk) && ask)
+    const FileResult saved = SaveProfile(name, services.records, services.disk);
+    if (saved || !ask)
+        return;
+    // Only a name no file could have is the name's fault; otherwise the reason is told.
+    if (!IsValidProfileName(name))
         services.messages.Tell(MsgCreateProfileFailed, {ProfilePath(name).string()});
+    else
+        services.messages.TellFileProblem(MsgSaveProfileFailed, ProfilePath(name), saved.error);
 }
 
 } // namespace tessaly

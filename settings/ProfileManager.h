@@ -33,14 +33,14 @@ public:
     explicit ProfileManager(Services services);
 
     // Fills the combo box from the profile folder and selects the current name (a prefix search); on an
-    // empty folder the default profile is created from the current settings.
+    // empty folder the default profile is created from the current settings (a failure is told).
     void FillProfileCombo();
     // Loads the init file's profile over the defaults (nothing for an empty name); the result is not used.
     void LoadStartupProfile(const std::string& name);
     // The user picked the combo box's selected entry: it becomes current and is loaded.
     void SelectProfileFromCombo();
     // Saves the current profile when it was modified, asking first (2001) when ask; a failed save tells
-    // 2002 when ask. The flag is not cleared.
+    // why when ask (2002 for a name no file can have). The flag is not cleared.
     void SaveIfDirty(bool ask);
 
     bool IsModified() const { return profileModified; }

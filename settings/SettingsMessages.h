@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <string_view>
 
@@ -20,6 +21,9 @@ enum SettingsMessage : int
     MsgRemoveProfileFailed = 2021,
     MsgReadProfileFailed = 2022,
     MsgRegistryKeyError = 2025,
+    MsgSaveProfileFailed = 2027,
+    MsgCreateDataFolderFailed = 2028,
+    MsgSaveInitFileFailed = 2029,
 };
 
 // How the settings code reaches the user: message boxes of the string table with "%s" filled in order.
@@ -33,6 +37,9 @@ public:
     // A Yes/No question, Yes the default button unless defaultNo; true for Yes.
     virtual bool Ask(int stringId, std::initializer_list<std::string_view> arguments = {},
                      bool defaultNo = false) = 0;
+    // A box with an OK button for a file that could not be read or written: the message names the file (its
+    // one "%s"), and the reason for the errno value (FileReasonId) follows it.
+    virtual void TellFileProblem(int stringId, const std::filesystem::path& file, int errorNumber) = 0;
 };
 
 } // namespace tessaly

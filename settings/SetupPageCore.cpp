@@ -50,9 +50,15 @@ bool SetupPageCore::SaveProfileAs(const std::string& name)
     ProfileRecords& records = services.profiles.Records();
     const std::string previous = records.setup.profile;
     records.setup.profile = name;
-    if (!IsValidProfileName(name) || !SaveProfile(name, records, services.profiles.Disk())) {
+    if (!IsValidProfileName(name)) {
         records.setup.profile = previous;
         services.profiles.Messages().Tell(MsgStoreProfileFailed, {ProfilePath(name).string()});
+        return false;
+    }
+    if (const FileResult saved = SaveProfile(name, records, services.profiles.Disk()); !saved) {
+        // A good name is not blamed for a folder that cannot be written: the reason is told instead.
+        records.setup.profile = previous;
+        services.profiles.Messages().TellFileProblem(MsgSaveProfileFailed, ProfilePath(name), saved.error);
         return false;
     }
     if (list.FindExact(name) < 0) {

@@ -6,7 +6,9 @@
 #include "SetSpeech.h"
 #include "StringTable.h"
 
+#include "platform/CameraSources.h"
 #include "platform/MessageTarget.h"
+#include "platform/SettingsStore.h"
 #include "platform/Timers.h"
 #include "platform/WindowMessages.h"
 
@@ -38,7 +40,8 @@ MainWindowCore::MainWindowCore(const MainWindowServices& services,
                                             ApplyProfileSpeech();
                                         },
                                         {},
-                                        std::string(StringTable::Text(IDS_DEFAULT_PROFILE))})
+                                        std::string(StringTable::Text(IDS_DEFAULT_PROFILE))}),
+      cameraSource(services.cameraSource)
 {
     steps.SetGravity(&gravity);
     if (services.store != nullptr)
@@ -115,9 +118,10 @@ void MainWindowCore::OnCancel()
 
 void MainWindowCore::OnDestroy()
 {
-    // Written at every end, after any save of the profile; a failure is not reported.
+    // Written at every end, after any save of the profile.
     if (services.disk != nullptr)
-        WriteInitFile(setup.profile, *services.disk);
+        if (const FileResult written = WriteInitFile(setup.profile, *services.disk); !written)
+            TellFileProblem(MsgSaveInitFileFailed, InitFileName, written.error);
     // A running news check is awaited (its transfer is bounded in time); the window has closed Ostrevo.
     if (news)
         news->WaitUntilDone();
@@ -151,6 +155,28 @@ void MainWindowCore::ApplyProfileSpeech()
     profiles.SetModified(true);
     profiles.SaveIfDirty(false);
     profiles.SetModified(false);
+}
+
+bool MainWindowCore::ChooseCameraSource(const std::string& value)
+{
+    if (services.cameraSources == nullptr)
+        return false;
+    std::unique_ptr<Quillon::CameraDriver> driver = services.cameraSources->Make(value);
+    if (!driver) {
+        ShowMessage(IDS_CAMERA_SOURCE_FAILED, MessageButtons::Ok, MessageIcon::Exclamation,
+                    {services.cameraSources->Label(value)});
+        return false;
+    }
+    cameraSource = value;
+    // Kept also when it does not start now: a camera plugged in later starts as on any replug.
+    if (services.store != nullptr)
+        services.store->SetString("Settings", "CameraSource", value);
+    cameras.ReplaceDriver(std::move(driver));
+    if (connection.OnSourceReplaced())
+        return true;
+    ShowMessage(IDS_CAMERA_SOURCE_FAILED, MessageButtons::Ok, MessageIcon::Exclamation,
+                {services.cameraSources->Label(value)});
+    return false;
 }
 
 void MainWindowCore::RegisterHotKeys()
@@ -293,7 +319,10 @@ static_assert(int{MsgSaveChanges} == int{IDS_SAVE_CHANGES} &&
               int{MsgDeleteProfile} == int{IDS_DELETE_PROFILE} &&
               int{MsgRemoveProfileFailed} == int{IDS_REMOVE_PROFILE_FAILED} &&
               int{MsgReadProfileFailed} == int{IDS_READ_PROFILE_FAILED} &&
-              int{MsgRegistryKeyError} == int{IDS_REGISTRY_KEY_ERROR});
+              int{MsgRegistryKeyError} == int{IDS_REGISTRY_KEY_ERROR} &&
+              int{MsgSaveProfileFailed} == int{IDS_SAVE_PROFILE_FAILED} &&
+              int{MsgCreateDataFolderFailed} == int{IDS_CREATE_DATA_FOLDER_FAILED} &&
+              int{MsgSaveInitFileFailed} == int{IDS_SAVE_INIT_FILE_FAILED});
 
 void MainWindowCore::Tell(int stringId, std::initializer_list<std::string_view> arguments)
 {
@@ -306,6 +335,16 @@ bool MainWindowCore::Ask(int stringId, std::initializer_list<std::string_view> a
 {
     return ShowMessage(stringId, defaultNo ? MessageButtons::YesNoDefaultNo : MessageButtons::YesNo,
                        MessageIcon::Question, arguments) == MessageAnswer::Yes;
+}
+
+void MainWindowCore::TellFileProblem(int stringId, const std::filesystem::path& file, int errorNumber)
+{
+    // The whole path: the user must be able to find the file, wherever the working folder is.
+    std::error_code error;
+    const std::filesystem::path shown = std::filesystem::absolute(file, error);
+    services.shell.ShowMessageBox(
+        stringId, StringTable::FileProblem(stringId, (error ? file : shown).string(), errorNumber),
+        MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 MessageAnswer MainWindowCore::ShowMessage(int stringId, MessageButtons buttons, MessageIcon icon,

@@ -30,6 +30,7 @@
 #include <string>
 
 namespace platform {
+class CameraSources;
 class Clock;
 class DesktopInput;
 class MessageTarget;
@@ -73,6 +74,10 @@ struct MainWindowServices
     platform::SettingsStore* store = nullptr;
     // The speech recognizer; none leaves spoken commands out (the setting is then kept, never acted on).
     speech::CSpeechReco* speech = nullptr;
+    // The camera sources the user may choose between; none keeps the camera the core was given.
+    const platform::CameraSources* cameraSources = nullptr;
+    // The value of the setting "CameraSource" that chose the camera the core was given.
+    std::string cameraSource = {};
 };
 
 // The main window's core: it owns the running state, the camera, the cursor engine and the settings
@@ -149,6 +154,12 @@ public:
     void SetNewsTimer(bool on) { NewsChecker::ApplyPeriodicNews(services.timers, on); }
     // The news thread; none without a settings store.
     NewsChecker* News() { return news.get(); }
+    // The camera sources to choose from (none when the run has no choice) and the value of the one in use.
+    const platform::CameraSources* CameraSources() const { return services.cameraSources; }
+    const std::string& CameraSource() const { return cameraSource; }
+    // Replaces the camera by the source value names, at once and as on a replug, and stores the choice as
+    // "CameraSource". A source that cannot be made or started is told (message 2026); false then.
+    bool ChooseCameraSource(const std::string& value);
     // Re-applies every settings record to the running parts (after a profile load or the settings sheet).
     void ApplyAllSettings();
     // A user's change of a setting marks the profile modified (not while the program applies settings).
@@ -170,6 +181,7 @@ private:
     // Settings messages.
     void Tell(int stringId, std::initializer_list<std::string_view> arguments) override;
     bool Ask(int stringId, std::initializer_list<std::string_view> arguments, bool defaultNo) override;
+    void TellFileProblem(int stringId, const std::filesystem::path& file, int errorNumber) override;
 
     MainWindowServices services;
     Quillon::CameraSystem cameras;
@@ -193,6 +205,7 @@ private:
     LimitedDiskWriter noDisk;
     ProfileManager profiles;
     std::unique_ptr<NewsChecker> news;
+    std::string cameraSource;
 };
 
 } // namespace tessaly

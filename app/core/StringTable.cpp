@@ -1,7 +1,10 @@
 #include "StringTable.h"
 
+#include "FileProblem.h"
+
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -33,8 +36,11 @@ constexpr std::array texts{
           "Could not create file %s to store profile settings.\nRe-enter a profile "
           "name that contains letters and numbers."},
     Entry{IDS_RESTORE_DEFAULTS, "Restore profile %s to default values?"},
-    Entry{IDS_NO_CAMERA, "Could not connect with a Tessaly camera! Mouse control will be disabled until a "
-                         "Tessaly camera is plugged in."},
+    Entry{
+        IDS_NO_CAMERA,
+        "No camera could be started, so the mouse is not moved until one is. Any webcam will do: plug one in "
+        "and Tessaly starts it at once, or choose a camera (or the demo camera, to try Tessaly out) in the "
+        "list \"Camera\" on the Tracking page of the Control Panel."},
     Entry{IDS_LEDS_OFF,
           "Turning off the Infrared Illumination LEDs may cause your Tessaly to stop tracking if "
           "you are using reflective dots.\n\nAre you sure that you want to turn the LEDs off?"},
@@ -45,10 +51,12 @@ constexpr std::array texts{
           "Tessaly and Veltrane cannot be used at the same time.  Close Veltrane before running Tessaly."},
     Entry{
         IDS_SPEECH_FAILED,
-        "The speech recognition engine could not be initialized.  Voice activated commands have been turned "
-        "off.\n\nIn order for voice activated commands to work, please ensure that the IBM ViaVoice speech "
-        "recognition engine is installed on your computer.\n\nIf you do not have the speech recognition "
-        "engine, contact Quillon technical support for details on how to acquire it."},
+        "The speech recognition engine could not be started.  Voice activated commands have been turned "
+        "off.\n\nSpeech commands need the pocketsphinx speech engine that comes with Tessaly, with its "
+        "English model (the package pocketsphinx-en-us), and a working microphone: check that one is plugged "
+        "in and not muted in the sound settings, then tick \"Use speech recognition for clicking and "
+        "hotkeys\" again on the "
+        "Clicking page."},
     Entry{IDS_NEWS_AVAILABLE, "Updated news is available.  View news now?"},
     Entry{IDS_DISABLE_NEWS,
           "If you disable periodic news checks you will not receive notifications for important "
@@ -69,6 +77,20 @@ constexpr std::array texts{
           "shift-click and ctrl-click from working normally. \n\nDo you wish to use this hotkey combination "
           "anyway?"},
     Entry{IDS_REGISTRY_KEY_ERROR, "Registry Key Error"},
+    Entry{IDS_CAMERA_SOURCE_FAILED,
+          "The camera \"%s\" could not be started. Tessaly starts it as soon as it is plugged in, or choose "
+          "another camera in the list \"Camera\" on the Tracking page of the Control Panel."},
+    Entry{IDS_SAVE_PROFILE_FAILED, "Could not save the profile settings in the file %s."},
+    Entry{IDS_CREATE_DATA_FOLDER_FAILED,
+          "Could not make the folder %s for your profiles. Profiles cannot be saved until it can be made."},
+    Entry{IDS_SAVE_INIT_FILE_FAILED,
+          "Could not save the file %s, which tells Tessaly the profile to start with next time."},
+    Entry{IDS_REASON_PERMISSION,
+          "Your user account may not change this file or its folder (permission denied)."},
+    Entry{IDS_REASON_DISK_FULL, "The disk is full, or your share of it is used up."},
+    Entry{IDS_REASON_READ_ONLY, "The disk or folder is read-only."},
+    Entry{IDS_REASON_MISSING, "The file or its folder does not exist."},
+    Entry{IDS_REASON_OTHER, "The system reported: %s."},
     Entry{IDS_LANGUAGE_NAME, "English"},
     Entry{AFX_IDS_APP_TITLE, "Tessaly"},
 };
@@ -128,5 +150,19 @@ std::string StringTable::Format(int id, std::initializer_list<std::string_view> 
     }
     return result;
 }
+
+std::string StringTable::FileProblem(int id, std::string_view file, int errorNumber)
+{
+    const int reason = FileReasonId(errorNumber);
+    const std::string why =
+        reason == IDS_REASON_OTHER ? Format(reason, {std::strerror(errorNumber)}) : Format(reason);
+    return Format(id, {file}) + "\n\n" + why;
+}
+
+static_assert(int{MsgReasonPermission} == int{IDS_REASON_PERMISSION} &&
+              int{MsgReasonDiskFull} == int{IDS_REASON_DISK_FULL} &&
+              int{MsgReasonReadOnly} == int{IDS_REASON_READ_ONLY} &&
+              int{MsgReasonMissing} == int{IDS_REASON_MISSING} &&
+              int{MsgReasonOther} == int{IDS_REASON_OTHER});
 
 } // namespace tessaly

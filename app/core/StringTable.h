@@ -22,6 +22,9 @@ public:
     // thread exists: the texts are read without a lock afterwards.
     static void InstallLanguage(std::map<int, std::string> translated);
     static std::string Format(int id, std::initializer_list<std::string_view> arguments = {});
+    // The message id naming file (its one "%s"), then the reason a read or write failed with errno value
+    // errorNumber (IDS_REASON_*).
+    static std::string FileProblem(int id, std::string_view file, int errorNumber);
 };
 
 // String ids used by the core.
@@ -60,6 +63,15 @@ enum StringId : int
     IDS_READ_PROFILE_FAILED = 2022,
     IDS_MODIFIER_CLICK_KEY = 2024,
     IDS_REGISTRY_KEY_ERROR = 2025,
+    IDS_CAMERA_SOURCE_FAILED = 2026,
+    IDS_SAVE_PROFILE_FAILED = 2027,
+    IDS_CREATE_DATA_FOLDER_FAILED = 2028,
+    IDS_SAVE_INIT_FILE_FAILED = 2029,
+    IDS_REASON_PERMISSION = 2040,
+    IDS_REASON_DISK_FULL = 2041,
+    IDS_REASON_READ_ONLY = 2042,
+    IDS_REASON_MISSING = 2043,
+    IDS_REASON_OTHER = 2044,
     IDS_LANGUAGE_NAME = 40000,
     AFX_IDS_APP_TITLE = 57344,
 };

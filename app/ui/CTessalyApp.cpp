@@ -7,15 +7,14 @@
 
 #include "AtomicFile.h"
 #include "AtspiAccessibility.h"
+#include "CameraSourceCatalog.h"
 #include "CameraSourceChoice.h"
 #include "FileLocks.h"
 #include "OwnKeyLedger.h"
 #include "Priority.h"
 #include "QtSettingsStore.h"
-#include "SessionSources.h"
 #include "SocketMessageLink.h"
 #include "SteadyClock.h"
-#include "WebcamSource.h"
 #include "X11Desktop.h"
 #include "XInputKeyboardHook.h"
 
@@ -29,21 +28,6 @@
 #include <cstdio>
 
 namespace tessaly {
-
-namespace {
-
-// "replay:FILE" plays a recorded session back at its recorded rate; anything else is the first webcam.
-std::unique_ptr<Quillon::CameraDriver> MakeRealCamera(const std::string& source)
-{
-    constexpr std::string_view replay = "replay:";
-    if (source.starts_with(replay))
-        return std::make_unique<platform::camera::ReplaySource>(source.substr(replay.size()),
-                                                                platform::camera::ReplayPace::Recorded);
-    return std::make_unique<platform::camera::WebcamSource>(
-        std::make_unique<platform::camera::V4l2Capture>());
-}
-
-} // namespace
 
 CTessalyApp::CTessalyApp()
     : locks(std::make_unique<platform::linux_desktop::FileLocks>()),
@@ -113,14 +97,20 @@ int CTessalyApp::InitInstance()
     const std::string source = platform::demo::CameraSourceName(&store);
     if (platform::demo::IsDemoSource(source))
         std::fputs("tessaly: running on the demo camera: a simulated head moves a dot.\n", stderr);
+    platform::camera::CameraSourceCatalog cameraSources;
+    platform::camera::AddStandardSources(cameraSources, clock);
+    std::unique_ptr<Quillon::CameraDriver> camera = cameraSources.Make(source);
+    if (!camera)
+        camera = platform::demo::MakeCameraSource(source, clock);
 
     DesktopServices services{
         clock, desktop, cursors, accessibility, keyboardHook.IsWatching() ? &keyboardHook : nullptr,
         &disk, &store,  &desktop};
     services.raiseFramePriority = [] { RaiseCurrentThreadPriority(); };
     services.watchDevices = true;
-    CTessalyDlg mainWindow(services, platform::demo::MakeCameraSource(
-                                         source, clock, [&source] { return MakeRealCamera(source); }));
+    services.cameraSources = &cameraSources;
+    services.cameraSource = source;
+    CTessalyDlg mainWindow(services, std::move(camera));
     // Other programs find the shown window by its marker; the window keeps it current.
     const auto published = link.Publish("#32770", "Tessaly", 0, mainWindow);
     mainWindow.SetLinkWindow(published.get());

@@ -117,6 +117,8 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
         desktop.accessibility, desktop.keyboardHook};
     services.disk = desktop.disk;
     services.store = desktop.store;
+    services.cameraSources = desktop.cameraSources;
+    services.cameraSource = desktop.cameraSource;
     settingsStore = desktop.store;
     if (desktop.store != nullptr) {
         recognizer = std::make_unique<speech::CVVSpeechReco>(

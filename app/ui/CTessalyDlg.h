@@ -33,6 +33,7 @@ class LogindSleepMonitor;
 class UdevMonitor;
 } // namespace platform::devices
 namespace platform {
+class CameraSources;
 class LinkWindow;
 class Monitors;
 class SettingsStore;
@@ -65,6 +66,9 @@ struct DesktopServices
     std::function<void()> raiseFramePriority = {};
     // Watch udev and logind for the camera coming and going and the machine sleeping, once the window is up.
     bool watchDevices = false;
+    // The camera sources the Tracking page offers, and the value of "CameraSource" that chose the camera.
+    const platform::CameraSources* cameraSources = nullptr;
+    std::string cameraSource = {};
 };
 
 // The start-up and window options of the Setup section before any profile is loaded (a loaded profile's

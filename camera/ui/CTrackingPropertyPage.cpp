@@ -1,5 +1,6 @@
 #include "CTrackingPropertyPage.h"
 
+#include "CameraSourceBox.h"
 #include "MainWindowCore.h"
 #include "PageSlider.h"
 #include "SettingsSheetHost.h"
@@ -21,6 +22,7 @@ namespace tessaly {
 namespace {
 
 constexpr int ThresholdControls[] = {1087, 1141, 1142, 1088};
+constexpr int CameraLabelId = 1190;
 
 } // namespace
 
@@ -37,6 +39,13 @@ CTrackingPropertyPage::CTrackingPropertyPage(SettingsSheetHost& host, QWidget* p
     grayscale = Control<QCheckBox>(1164, PageRect(178, 38, 106, 10));
     grayscale->setText(QStringLiteral("Greyscale Tracking Mode"));
     grayscale->hide();
+    // Any webcam serves; the list offers every one attached, the demo camera and recorded sessions.
+    auto* cameraLabel = Control<QLabel>(CameraLabelId, PageRect(178, 53, 106, 8));
+    cameraLabel->setText(tr("Ca&mera:"));
+    cameraList = Control<CameraSourceBox>(CameraListId, PageRect(178, 63, 106, 12));
+    cameraLabel->setBuddy(cameraList);
+    cameraLabel->setVisible(core.CameraSources() != nullptr);
+    cameraList->setVisible(core.CameraSources() != nullptr);
     lightFiltering = Control<QCheckBox>(1086, PageRect(178, 148, 76, 8));
     lightFiltering->setText(QStringLiteral("&Light Filtering"));
     lightFiltering->hide();
@@ -111,6 +120,7 @@ QSlider* CTrackingPropertyPage::AddSlider(int id, int labelId, int lessId, int m
 void CTrackingPropertyPage::OnInitDialog()
 {
     findChild<QLineEdit*>(QStringLiteral("control1001"))->setText(QStringLiteral("Current Dot :"));
+    cameraList->SetCore(core);
     FillControls();
     ApplyScorer();
     previewPosition = findChild<QWidget*>(QStringLiteral("control1076"))->geometry().topLeft();
@@ -131,6 +141,7 @@ void CTrackingPropertyPage::OnInitDialog()
 
 void CTrackingPropertyPage::OnSetActive()
 {
+    cameraList->Fill();
     preview->SetHardwareRevision(core.Connection().hardwareRevision);
     preview->SetOn(true);
 }

@@ -13,22 +13,27 @@ class QSlider;
 
 namespace tessaly {
 
+class CameraSourceBox;
 class MainWindowCore;
 class SettingsSheetHost;
 class TrackingPreview;
 
-// The "Tracking" page: the live preview of what the camera sees, the camera's LEDs, the grayscale mode,
-// the user's detection threshold and the preferred object size and type. Every change goes to the camera
-// at once. Window thread; the preview is drawn on the frame thread through the host.
+// The "Tracking" page: the live preview of what the camera sees, the choice of camera, the camera's LEDs,
+// the grayscale mode, the user's detection threshold and the preferred object size and type. Every change
+// goes to the camera at once. Window thread; the preview is drawn on the frame thread through the host.
 class CTrackingPropertyPage final : public CSettingsPage
 {
     Q_OBJECT
 public:
+    // The camera list's id (its label's is 1190).
+    static constexpr int CameraListId = 1191;
+
     explicit CTrackingPropertyPage(SettingsSheetHost& host, QWidget* parent = nullptr);
     ~CTrackingPropertyPage() override;
 
     void OnQuerySiblings(std::uintptr_t code, std::intptr_t lParam) override;
     TrackingPreview& Preview() const { return *preview; }
+    CameraSourceBox& CameraList() const { return *cameraList; }
     QPoint PreviewPosition() const { return previewPosition; }
 
 protected:
@@ -59,6 +64,7 @@ private:
     QSlider* objectSize = nullptr;
     QRadioButton* dot = nullptr;
     QRadioButton* crestlet = nullptr;
+    CameraSourceBox* cameraList = nullptr;
 };
 
 } // namespace tessaly

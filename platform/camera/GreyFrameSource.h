@@ -4,9 +4,11 @@
 #include <opencv2/videoio.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform::camera {
 
@@ -31,6 +33,26 @@ public:
 
 // The first V4L2 capture device (/dev/videoN) whose node captures pictures, or none.
 std::optional<std::string> FindCaptureDevice();
+
+// A V4L2 node that captures pictures: the path to open it by (its /dev/v4l/by-id link where it has one,
+// which stays the same across plugging and reboots) and the name its driver gives it.
+struct CaptureDevice
+{
+    std::string path;
+    std::string name;
+};
+
+// Where the kernel shows its video devices; tests give folders of their own.
+struct VideoDeviceFolders
+{
+    std::filesystem::path sysfs = "/sys/class/video4linux";
+    std::filesystem::path dev = "/dev";
+    std::filesystem::path byId = "/dev/v4l/by-id";
+};
+
+// Every V4L2 node that captures pictures, in the order of their node numbers. Metadata nodes of the same
+// camera are left out: by their capabilities where the node can be opened, else by their stream index.
+std::vector<CaptureDevice> ListCaptureDevices(const VideoDeviceFolders& folders = {});
 
 // A V4L2 capture device through cv::VideoCapture at the highest frame rate it offers, in grey.
 class V4l2Capture final : public GreyFrameSource

@@ -3,8 +3,14 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <linux/videodev2.h>
+#include <map>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform::camera {
@@ -22,25 +28,86 @@ std::optional<std::string> FirstLine(const fs::path& file)
     return line;
 }
 
+// The number of a node name "videoN"; none for other nodes (radio, vbi, sub-devices).
+std::optional<int> VideoNodeNumber(const std::string& name)
+{
+    constexpr std::string_view prefix = "video";
+    if (!name.starts_with(prefix) || name.size() == prefix.size())
+        return std::nullopt;
+    int number = 0;
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + prefix.size(), end, number);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
+}
+
+// Whether the node captures pictures by its capabilities; none when it cannot be asked (not openable).
+std::optional<bool> CapturesByCapabilities(const fs::path& node)
+{
+    const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    v4l2_capability capability{};
+    const bool asked = ::ioctl(fd, VIDIOC_QUERYCAP, &capability) == 0;
+    ::close(fd);
+    if (!asked)
+        return std::nullopt;
+    const std::uint32_t caps = (capability.capabilities & V4L2_CAP_DEVICE_CAPS) != 0
+                                   ? capability.device_caps
+                                   : capability.capabilities;
+    return (caps & (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE)) != 0;
+}
+
+// The by-id links by the node each one names.
+std::map<std::string, fs::path> StableLinks(const fs::path& byId)
+{
+    std::map<std::string, fs::path> links;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(byId, error)) {
+        const std::string node = fs::canonical(entry.path(), error).filename().string();
+        // Of several links to one node, the first name in order stays, so the choice is the same each time.
+        if (!error && (!links.contains(node) || entry.path() < links[node]))
+            links[node] = entry.path();
+    }
+    return links;
+}
+
 } // namespace
+
+std::vector<CaptureDevice> ListCaptureDevices(const VideoDeviceFolders& folders)
+{
+    std::error_code error;
+    std::map<int, std::string> nodes;
+    for (const auto& entry : fs::directory_iterator(folders.sysfs, error)) {
+        const std::string name = entry.path().filename().string();
+        if (const auto number = VideoNodeNumber(name))
+            nodes.emplace(*number, name);
+    }
+    const std::map<std::string, fs::path> links = StableLinks(folders.byId);
+    std::vector<CaptureDevice> devices;
+    for (const auto& [number, name] : nodes) {
+        const fs::path node = folders.dev / name;
+        if (!fs::exists(node, error))
+            continue;
+        // A webcam shows one node per stream; index 0 is the picture stream, the others carry metadata.
+        const bool captures = CapturesByCapabilities(node).value_or(
+            FirstLine(folders.sysfs / name / "index").value_or("0") == "0");
+        if (!captures)
+            continue;
+        const auto link = links.find(name);
+        devices.push_back({(link != links.end() ? link->second : node).string(),
+                           FirstLine(folders.sysfs / name / "name").value_or(name)});
+    }
+    return devices;
+}
 
 std::optional<std::string> FindCaptureDevice()
 {
-    std::error_code error;
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator("/sys/class/video4linux", error))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        // A webcam shows one node per stream; index 0 is the picture stream, the others carry metadata.
-        const auto index = FirstLine(fs::path("/sys/class/video4linux") / name / "index");
-        if (index && *index != "0")
-            continue;
-        const std::string device = "/dev/" + name;
-        if (fs::exists(device, error))
-            return device;
-    }
-    return std::nullopt;
+    const std::vector<CaptureDevice> devices = ListCaptureDevices();
+    if (devices.empty())
+        return std::nullopt;
+    return devices.front().path;
 }
 
 std::string V4l2Capture::DevicePath() const
@@ -115,8 +182,11 @@ std::optional<std::string> V4l2Capture::Serial() const
         return std::nullopt;
     // The node's device is a USB interface; the serial number belongs to the USB device above it.
     std::error_code error;
-    fs::path device =
-        fs::canonical(fs::path("/sys/class/video4linux") / fs::path(path).filename() / "device", error);
+    // A by-id path is a link: the node it names has the sysfs entry.
+    const fs::path node = fs::canonical(path, error);
+    if (error)
+        return std::nullopt;
+    fs::path device = fs::canonical(fs::path("/sys/class/video4linux") / node.filename() / "device", error);
     for (int up = 0; up < 3 && !error && !device.empty(); ++up, device = device.parent_path()) {
         if (auto serial = FirstLine(device / "serial"))
             return serial;

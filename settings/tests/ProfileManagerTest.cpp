@@ -92,19 +92,67 @@ TEST_F(ProfileManagerTest, AnEmptyProfileFolderGetsTheDefaultProfile)
     EXPECT_EQ(ReadAll("Profiles/Default.xml"), ProfileText(fresh.records));
 }
 
-TEST_F(ProfileManagerTest, WithoutAProfileFolderNothingIsWrittenAndSavesReportFailure)
+TEST_F(ProfileManagerTest, AFailedSaveOfAGoodNameSaysWhyAndBlamesNoName)
 {
-    manager.FillProfileCombo();
-    EXPECT_EQ(manager.Combo().Names(), std::vector<std::string>{"Default"});
-    EXPECT_FALSE(std::filesystem::exists("Profiles"));
-    EXPECT_TRUE(messages.shown.empty());
+    struct Case
+    {
+        const char* what;
+        bool profileFolder;
+        std::size_t freeBytes;
+        int reason;
+    };
+    const Case cases[] = {{"no profile folder", false, 1'000'000, MsgReasonMissing},
+                          {"full disk", true, 100, MsgReasonDiskFull}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("Profiles");
+        if (c.profileFolder)
+            std::filesystem::create_directory("Profiles");
+        disk.SetFreeBytes(c.freeBytes);
+        messages.shown.clear();
+        ProfileManager fresh{{owned.records, messages, disk}};
+        owned.setup.profile = "";
 
+        // The first start's default profile, the quit question's save and the Setup page's New.
+        fresh.FillProfileCombo();
+        fresh.SetModified(true);
+        fresh.SaveIfDirty(true);
+        auto page = std::make_unique<SetupPageCore>(
+            SetupPageCore::Services{fresh, store, autostart, {}, "tessaly", {}, {}});
+        page->OnInitDialog();
+        EXPECT_FALSE(page->SaveProfileAs("Mine"));
+
+        // A missing folder is told where the program makes it, not again for the first start's profile.
+        std::vector<int> expected{MsgSaveChanges, MsgSaveProfileFailed, MsgSaveProfileFailed};
+        if (c.profileFolder)
+            expected.insert(expected.begin(), MsgSaveProfileFailed);
+        ASSERT_EQ(messages.Ids(), expected);
+        std::vector<std::string> files;
+        for (const test::RecordedMessages::Shown& shown : messages.shown) {
+            if (shown.id == MsgSaveProfileFailed) {
+                files.push_back(shown.arguments.at(0));
+                EXPECT_EQ(shown.reason, c.reason);
+            }
+        }
+        EXPECT_EQ(files.back(), "Profiles/Mine.xml");
+        files.pop_back();
+        for (const std::string& file : files)
+            EXPECT_EQ(file, "Profiles/Default.xml");
+        EXPECT_EQ(fresh.CurrentName(), "Default");
+        EXPECT_FALSE(std::filesystem::exists("Profiles/Mine.xml"));
+    }
+}
+
+TEST_F(ProfileManagerTest, OnlyANameNoFileCanHaveIsBlamed)
+{
+    std::filesystem::create_directory("Profiles");
+    owned.setup.profile = "Mine/Yours";
     manager.SetModified(true);
     manager.SaveIfDirty(true);
-    EXPECT_EQ(messages.Ids(), (std::vector<int>{MsgSaveChanges, MsgCreateProfileFailed}));
-    EXPECT_EQ(messages.shown[1].arguments[0], "Profiles/Default.xml");
-    EXPECT_FALSE(OpenSetupPage()->SaveProfileAs("Default"));
-    EXPECT_EQ(messages.Ids().back(), MsgStoreProfileFailed);
+    EXPECT_FALSE(OpenSetupPage()->SaveProfileAs("a<b"));
+    EXPECT_EQ(messages.Ids(),
+              (std::vector<int>{MsgSaveChanges, MsgCreateProfileFailed, MsgStoreProfileFailed}));
+    EXPECT_EQ(messages.shown[2].arguments[0], "Profiles/a<b.xml");
 }
 
 TEST_F(ProfileManagerTest, TheInitFilesNameIsFoundByPrefixOrFallsBackToDefault)
@@ -150,7 +198,8 @@ TEST_F(ProfileManagerTest, SaveIfDirtyAsksWritesAndNeverBreaksTheOldFile)
     disk.SetFreeBytes(100);
     manager.SaveIfDirty(true);
     manager.SaveIfDirty(false);
-    EXPECT_EQ(messages.Ids(), (std::vector<int>{MsgSaveChanges, MsgSaveChanges, MsgCreateProfileFailed}));
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{MsgSaveChanges, MsgSaveChanges, MsgSaveProfileFailed}));
+    EXPECT_EQ(messages.shown.back().reason, MsgReasonDiskFull);
     EXPECT_EQ(ReadAll("Profiles/Work.xml"), old);
 
     disk.SetFreeBytes(std::nullopt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileProblem.h"
 #include "ProfileRecords.h"
 #include "SettingsMessages.h"
 
@@ -55,6 +56,8 @@ public:
     {
         int id;
         std::vector<std::string> arguments;
+        // The reason's string id of a file problem, else 0.
+        int reason = 0;
     };
 
     void Tell(int stringId, std::initializer_list<std::string_view> arguments) override
@@ -69,6 +72,10 @@ public:
         const bool answer = answers.front();
         answers.erase(answers.begin());
         return answer;
+    }
+    void TellFileProblem(int stringId, const std::filesystem::path& file, int errorNumber) override
+    {
+        shown.push_back({stringId, {file.string()}, FileReasonId(errorNumber)});
     }
     std::vector<int> Ids() const
     {

@@ -15,8 +15,10 @@ args=$(sed -n 's/^# args: *//p' "$scenario" | head -n 1)
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 # shellcheck disable=SC2086
-(cd "$workdir" && "$harness" $args) <"$scenario" >"$workdir/out.log" 2>"$workdir/err.log"
+(cd "$workdir" && "$harness" $args) <"$scenario" >"$workdir/run.log" 2>"$workdir/err.log"
 status=$?
+# Messages name files by their whole path: the temporary program folder is shown as "." in the log.
+sed "s|$workdir/|./|g" "$workdir/run.log" >"$workdir/out.log"
 
 if [ "$mode" = "--update" ]; then
     cp "$workdir/out.log" "$golden"

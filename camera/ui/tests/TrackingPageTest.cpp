@@ -1,5 +1,8 @@
 #include "CTrackingPropertyPage.h"
+#include "CameraSourceBox.h"
+#include "CameraSourceCatalog.h"
 #include "SheetFixture.h"
+#include "StringTable.h"
 #include "TargetTracker.h"
 #include "TrackingPreview.h"
 
@@ -41,6 +44,66 @@ void FollowMovingDot(TargetTracker& tracker, float x, float y)
     }
 }
 
+// Cameras to choose on the simulated back end: "sim:one" is attached, "sim:gone" never is, and a recorded
+// session stands for an attached camera too. Every source made is counted.
+struct SimSources
+{
+    SimSources()
+    {
+        const auto make = [this](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
+            made.push_back(value);
+            auto camera = std::make_unique<platform::sim::SimCamera>(*log);
+            if (value != "sim:gone")
+                camera->Attach({4, 16, 1, 77});
+            return camera;
+        };
+        catalog.Add({"sim",
+                     [] {
+                         return std::vector<platform::CameraSourceOffer>{{"sim:one", "Camera One"},
+                                                                         {"sim:gone", "Camera Gone"}};
+                     },
+                     [](const std::string& value) { return value; }, make});
+        catalog.Add(
+            {"replay",
+             [] {
+                 return std::vector<platform::CameraSourceOffer>{{"replay:", "Recorded session...", true}};
+             },
+             [](const std::string& value) { return "Session " + value.substr(7); }, make});
+    }
+    platform::camera::CameraSourceCatalog catalog;
+    platform::sim::EventLog* log = nullptr;
+    std::vector<std::string> made;
+};
+
+// A shown Tracking page whose camera list chooses among the simulated sources, "sim:one" in use.
+struct CameraChoice
+{
+    CameraChoice() : list(*Find<CameraSourceBox>(page, CTrackingPropertyPage::CameraListId))
+    {
+        sources.log = &host.log;
+        page.show();
+    }
+    SimSources sources;
+    TestHost host{{4, 2, 1, 1234}, true, &sources.catalog, "sim:one"};
+    CTrackingPropertyPage page{host};
+    CameraSourceBox& list;
+};
+
+QStringList Entries(const QComboBox& box)
+{
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i)
+        entries << box.itemText(i);
+    return entries;
+}
+
+// The user picks entry index of the camera list.
+void Pick(CameraSourceBox& box, int index)
+{
+    box.setCurrentIndex(index);
+    Q_EMIT box.activated(index);
+}
+
 } // namespace
 
 class TrackingPageTest : public QObject
@@ -69,7 +132,8 @@ private Q_SLOTS:
         QTEST(shown(1086), "filtering");
         for (int id : {1087, 1141, 1142, 1088})
             QTEST(shown(id), "filtering");
-        for (int id : {1076, 1001, 1151, 1111, 1112, 1152, 1003, 1139, 1140, 1089})
+        // Without camera sources to choose from, there is no camera list either.
+        for (int id : {1076, 1001, 1151, 1111, 1112, 1152, 1003, 1139, 1140, 1089, 1190, 1191})
             QVERIFY(!shown(id));
         QCOMPARE(Find<QLabel>(page, 1088)->text(), QStringLiteral("100"));
     }
@@ -149,6 +213,63 @@ private Q_SLOTS:
         QVERIFY(host.shell.shown.empty());
         QVERIFY(Logged(host.Events(), "light ir off"));
         QVERIFY(!Find<QCheckBox>(page, 1002)->isChecked());
+    }
+
+    void ChoosingACameraReplacesItAtOnce()
+    {
+        CameraChoice choice;
+        auto& [sources, host, page, list] = choice;
+        QVERIFY(list.isVisibleTo(&page));
+        QCOMPARE(Entries(list), (QStringList{"Camera One", "Camera Gone", "Recorded session..."}));
+        QCOMPARE(list.currentIndex(), 0);
+        host.Events();
+
+        // A camera that is not there: the old one stops, the choice is kept, and the user is told.
+        Pick(list, 1);
+        QCOMPARE(host.core->CameraSource(), std::string("sim:gone"));
+        QVERIFY(!host.core->Connection().cameraStarted);
+        QCOMPARE(host.shell.shown, std::vector<int>{IDS_CAMERA_SOURCE_FAILED});
+        QVERIFY(host.shell.texts.back().find("\"sim:gone\"") != std::string::npos);
+        QVERIFY(Logged(host.Events(), "camera stopped"));
+        QCOMPARE(list.currentIndex(), 1);
+
+        // One that is: started as a camera just plugged in, with the profile's camera settings.
+        Pick(list, 0);
+        QCOMPARE(host.core->CameraSource(), std::string("sim:one"));
+        QVERIFY(host.core->Connection().cameraStarted);
+        QCOMPARE(host.core->Connection().modelType, 16);
+        QCOMPARE(host.core->Connection().serialNumber, 77);
+        const std::vector<std::string> events = host.Events();
+        QVERIFY(Logged(events, "camera started"));
+        QVERIFY(Logged(events, "light ir on"));
+        QCOMPARE(host.shell.shown.size(), std::size_t{1});
+        QVERIFY(!host.Modified());
+
+        // Picking the camera in use again changes nothing.
+        Pick(list, 0);
+        QCOMPARE(sources.made, (std::vector<std::string>{"sim:gone", "sim:one"}));
+    }
+
+    void ARecordedSessionIsChosenAsAFile()
+    {
+        CameraChoice choice;
+        auto& [sources, host, page, list] = choice;
+        QString file;
+        list.chooseFile = [&file] { return file; };
+
+        // Cancelled: the camera in use stays, and so does the list's selection.
+        Pick(list, 2);
+        QVERIFY(sources.made.empty());
+        QCOMPARE(list.currentIndex(), 0);
+
+        file = QStringLiteral("/home/user/head.session");
+        Pick(list, 2);
+        QCOMPARE(host.core->CameraSource(), std::string("replay:/home/user/head.session"));
+        QVERIFY(host.core->Connection().cameraStarted);
+        // The session in use is listed before the entry that chooses another one.
+        QCOMPARE(Entries(list), (QStringList{"Camera One", "Camera Gone", "Session /home/user/head.session",
+                                             "Recorded session..."}));
+        QCOMPARE(list.currentIndex(), 2);
     }
 
     void ThePreviewGoesWithThePage()

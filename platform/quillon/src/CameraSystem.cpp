@@ -3,6 +3,7 @@
 #include "Quillon/Settings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quillon {
 
@@ -58,6 +59,20 @@ void CameraSystem::RefreshIdentity()
 {
     if (driver->IsPresent())
         identity = driver->Identity();
+}
+
+void CameraSystem::ReplaceDriver(std::unique_ptr<CameraDriver> replacement)
+{
+    std::unique_ptr<CameraDriver> previous;
+    {
+        std::lock_guard lock(driverMutex);
+        if (driver->IsOpen())
+            driver->Close();
+        previous = std::exchange(driver, std::move(replacement));
+        identity = {};
+    }
+    // The old source may take a while to end its threads; the frame thread need not wait for that.
+    previous.reset();
 }
 
 bool CameraSystem::ProbeForDevices()

@@ -88,7 +88,9 @@ public:
 class TestHost final : public SettingsSheetHost, public platform::sim::SimServices
 {
 public:
-    explicit TestHost(Quillon::CameraConfigurationData camera = {4, 2, 1, 1234}, bool withProfile = true)
+    // sources and source: the camera sources the pages offer (none: no choice) and the one in use.
+    explicit TestHost(Quillon::CameraConfigurationData camera = {4, 2, 1, 1234}, bool withProfile = true,
+                      const platform::CameraSources* sources = nullptr, const std::string& source = {})
         : folder(std::filesystem::temp_directory_path() /
                  ("tessaly-pages-" + std::to_string(::getpid()) + "-" + std::to_string(++Count())))
     {
@@ -105,6 +107,8 @@ public:
         MainWindowServices services{clock,  desktop, window,        shell,        workers,
                                     timers, cursors, accessibility, &keyboardHook};
         services.disk = &disk;
+        services.cameraSources = sources;
+        services.cameraSource = source;
         core = std::make_unique<MainWindowCore>(services, std::move(driver));
         window.SetHandler(
             [this](std::uint32_t m, std::uintptr_t w, std::intptr_t l) { core->OnMessage(m, w, l); });

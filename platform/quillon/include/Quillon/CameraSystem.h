@@ -40,6 +40,10 @@ public:
     CameraSystem(const CameraSystem&) = delete;
     CameraSystem& operator=(const CameraSystem&) = delete;
 
+    // Stops the current source and puts driver in its place, as if one camera were unplugged and another
+    // plugged in; the next probe or start reads the new one's identity.
+    void ReplaceDriver(std::unique_ptr<CameraDriver> replacement);
+
     bool ProbeForDevices();
     bool Start(bool streamFrames, bool waitForDevice);
     void Stop();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "GreyFrameSource.h"
+
+#include "platform/CameraSources.h"
+#include "platform/Clock.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::camera {
+
+// One kind of camera source: the values it takes, what it offers to choose now, how it names a value and
+// makes its source. A kind named "demo" takes the value "demo" and every value "demo:ARGUMENT".
+struct CameraSourceKind
+{
+    std::string name;
+    std::function<std::vector<CameraSourceOffer>()> offers;
+    // The list's text for a value of this kind.
+    std::function<std::string(const std::string& value)> label;
+    // None when the value cannot make a source.
+    std::function<std::unique_ptr<Quillon::CameraDriver>(const std::string& value)> make;
+};
+
+// The camera sources of the program as one list of kinds; a new kind of source joins with one Add.
+// Window thread.
+class CameraSourceCatalog final : public CameraSources
+{
+public:
+    void Add(CameraSourceKind kind) { kinds.push_back(std::move(kind)); }
+
+    std::vector<CameraSourceOffer> Offers() const override;
+    std::unique_ptr<Quillon::CameraDriver> Make(const std::string& value) const override;
+    std::string Label(const std::string& value) const override;
+
+private:
+    const CameraSourceKind* KindOf(const std::string& value) const;
+
+    std::vector<CameraSourceKind> kinds;
+};
+
+// The sources of the real program, in the list's order: any webcam ("camera"), every V4L2 capture device
+// ("camera:PATH"), the demo camera ("demo") and a recorded session ("replay:FILE", chosen as a file).
+// folders tell where the video devices are found.
+void AddStandardSources(CameraSourceCatalog& catalog, const Clock& clock, VideoDeviceFolders folders = {});
+
+// The labels the standard sources show; the list translates them.
+inline constexpr const char AnyWebcamLabel[] = "Any webcam (the first one found)";
+inline constexpr const char DemoCameraLabel[] = "Demo camera (a simulated head)";
+inline constexpr const char RecordedSessionLabel[] = "Recorded session...";
+
+} // namespace platform::camera
