@@ -197,6 +197,20 @@ void MainWindowCore::SetTypingDelay(int ms)
                                    static_cast<std::uint32_t>(ms));
 }
 
+void MainWindowCore::SetPaused(bool paused)
+{
+    if (paused)
+        cameras.StatusRedOn();
+    else
+        cameras.StatusRedOff();
+    modes.paused.store(paused);
+}
+
+std::string MainWindowCore::Text(int stringId) const
+{
+    return std::string(StringTable::Text(stringId));
+}
+
 void MainWindowCore::OnTimer(int id)
 {
     if (id == BehaviourModes::ClickTimerId)
@@ -323,6 +337,10 @@ static_assert(int{MsgSaveChanges} == int{IDS_SAVE_CHANGES} &&
               int{MsgSaveProfileFailed} == int{IDS_SAVE_PROFILE_FAILED} &&
               int{MsgCreateDataFolderFailed} == int{IDS_CREATE_DATA_FOLDER_FAILED} &&
               int{MsgSaveInitFileFailed} == int{IDS_SAVE_INIT_FILE_FAILED});
+static_assert(int{TextCenter} == int{IDS_CENTER} && int{TextMove} == int{IDS_MOVE} &&
+              int{MsgLedsOff} == int{IDS_LEDS_OFF} && int{MsgPressHotkey} == int{IDS_PRESS_HOTKEY} &&
+              int{MsgHookFailed} == int{IDS_HOOK_FAILED} && int{MsgKeyAssigned} == int{IDS_KEY_ASSIGNED} &&
+              int{MsgModifierClickKey} == int{IDS_MODIFIER_CLICK_KEY});
 
 void MainWindowCore::Tell(int stringId, std::initializer_list<std::string_view> arguments)
 {

@@ -16,7 +16,7 @@
 #include "ModeState.h"
 #include "NewsChecker.h"
 #include "ProfileManager.h"
-#include "SettingsMessages.h"
+#include "RunningProgram.h"
 #include "SetupSettings.h"
 #include "TrackingSettings.h"
 #include "WorkerFlags.h"
@@ -83,7 +83,7 @@ struct MainWindowServices
 // The main window's core: it owns the running state, the camera, the cursor engine and the settings
 // records for the whole run, starts them in order, handles the window's messages and shuts them down.
 // Its handlers run on the window thread; the frame consumer's calls come from the frame thread.
-class MainWindowCore final : public FrameConsumer, private CameraConnectionHost, private SettingsMessages
+class MainWindowCore final : public FrameConsumer, public RunningProgram, private CameraConnectionHost
 {
 public:
     static constexpr int CameraSegmentsPerFrame = 1024;
@@ -110,7 +110,7 @@ public:
     bool OnDeviceChange(unsigned event) { return connection.OnDeviceChange(event); }
     bool OnPowerBroadcast(unsigned event) { return connection.OnPowerBroadcast(event); }
 
-    void RefreshTitle();
+    void RefreshTitle() override;
     void SetMotionMode(bool relative);
     void StopWorkers();
 
@@ -124,27 +124,34 @@ public:
     void OnPreview(const Quillon::Frame& frame, const TargetTracker& tracker) override;
     void OnSwitchPoll(int state) override;
 
-    Quillon::CameraSystem& Cameras() { return cameras; }
-    CursorEngine& Cursor() { return cursor; }
+    // The running program as the settings pages see it.
+    Quillon::CameraSystem& Cameras() override { return cameras; }
+    CursorEngine& Cursor() override { return cursor; }
+    TrackingSettings& Tracking() override { return trackingSettings; }
+    ClickSettings& Clicks() override { return clickSettings; }
+    CursorBehavior& Behavior() override { return behavior; }
+    ProfileManager& Profiles() override { return profiles; }
+    CKeyboard* Keyboard() override { return keyboard.get(); }
+    CameraConnection& Connection() override { return connection; }
+    std::unique_lock<std::recursive_mutex> LockCommands() override { return dispatcher.Lock(); }
+    void RegisterHotKeys() override;
+    void SetTypingDelay(int ms) override;
+    void SetGravityEnabled(bool on) override { gravity.SetGravityEnabled(on); }
+    void SetPaused(bool paused) override;
+    std::string Text(int stringId) const override;
+    // Settings messages.
+    void Tell(int stringId, std::initializer_list<std::string_view> arguments) override;
+    bool Ask(int stringId, std::initializer_list<std::string_view> arguments, bool defaultNo) override;
+    void TellFileProblem(int stringId, const std::filesystem::path& file, int errorNumber) override;
+
     CursorSteps& Steps() { return steps; }
-    TrackingSettings& Tracking() { return trackingSettings; }
-    ClickSettings& Clicks() { return clickSettings; }
-    CursorBehavior& Behavior() { return behavior; }
     ModeState& Modes() { return modes; }
     CommandDispatcher& Dispatcher() { return dispatcher; }
     BehaviourModes& BehaviourHandlers() { return behaviourModes; }
-    // Hands the hot-key table to the keyboard capture.
-    void RegisterHotKeys();
-    // Stores the typing pause delay in ms and starts (above 0) or stops the typing watch.
-    void SetTypingDelay(int ms);
-    void SetGravityEnabled(bool on) { gravity.SetGravityEnabled(on); }
-    CKeyboard* Keyboard() { return keyboard.get(); }
-    CameraConnection& Connection() { return connection; }
     WorkerFlags& Flags() { return flags; }
     bool IsProfileModified() const { return profiles.IsModified(); }
     const std::string& ProfileName() const { return setup.profile; }
     SetupSettings& Setup() { return setup; }
-    ProfileManager& Profiles() { return profiles; }
     // Starts (on) or stops spoken commands; a negative result is a failed start, told by 2011 with report.
     int SetSpeech(bool on, bool report);
     // After a profile was applied: speech is started when the profile asks; a failed start turns the
@@ -155,15 +162,14 @@ public:
     // The news thread; none without a settings store.
     NewsChecker* News() { return news.get(); }
     // The camera sources to choose from (none when the run has no choice) and the value of the one in use.
-    const platform::CameraSources* CameraSources() const { return services.cameraSources; }
-    const std::string& CameraSource() const { return cameraSource; }
+    const platform::CameraSources* CameraSources() const override { return services.cameraSources; }
+    const std::string& CameraSource() const override { return cameraSource; }
     // Replaces the camera by the source value names, at once and as on a replug, and stores the choice as
     // "CameraSource". A source that cannot be made or started is told (message 2026); false then.
-    bool ChooseCameraSource(const std::string& value);
+    bool ChooseCameraSource(const std::string& value) override;
     // Re-applies every settings record to the running parts (after a profile load or the settings sheet).
     void ApplyAllSettings();
-    // A user's change of a setting marks the profile modified (not while the program applies settings).
-    void MarkModified();
+    void MarkModified() override;
 
 private:
     // Camera connection host.
@@ -178,10 +184,6 @@ private:
     bool SetTrackChanges(bool track) override { return trackChanges.exchange(track); }
 
     void RefreshStatusCameraText();
-    // Settings messages.
-    void Tell(int stringId, std::initializer_list<std::string_view> arguments) override;
-    bool Ask(int stringId, std::initializer_list<std::string_view> arguments, bool defaultNo) override;
-    void TellFileProblem(int stringId, const std::filesystem::path& file, int errorNumber) override;
 
     MainWindowServices services;
     Quillon::CameraSystem cameras;

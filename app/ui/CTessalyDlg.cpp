@@ -496,7 +496,7 @@ class SheetHost final : public SettingsSheetHost
 public:
     SheetHost(CTessalyDlg& window, platform::SettingsStore* store) : window(window), store(store) {}
 
-    MainWindowCore& Core() override { return window.Core(); }
+    RunningProgram& Program() override { return window.Core(); }
     platform::MessageTarget& HotKeyTarget() override { return window; }
     platform::SettingsStore& Store() override { return store != nullptr ? *store : unstored; }
     platform::AutostartEntry& Autostart() override { return autostart; }

@@ -1,11 +1,14 @@
 #include "CTrackingPropertyPage.h"
 
+#include "CameraConnection.h"
 #include "CameraSourceBox.h"
-#include "MainWindowCore.h"
 #include "PageSlider.h"
+#include "RunningProgram.h"
 #include "SettingsSheetHost.h"
-#include "StringTable.h"
 #include "TrackingPreview.h"
+#include "TrackingSettings.h"
+
+#include "Quillon/CameraSystem.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,7 +30,7 @@ constexpr int CameraLabelId = 1190;
 } // namespace
 
 CTrackingPropertyPage::CTrackingPropertyPage(SettingsSheetHost& host, QWidget* parent)
-    : CSettingsPage(QStringLiteral("Tracking"), parent), host(host), core(host.Core()),
+    : CSettingsPage(QStringLiteral("Tracking"), parent), host(host), program(host.Program()),
       preview(std::make_shared<TrackingPreview>())
 {
     Control<QGroupBox>(1076, PageRect(7, 7, 178, 134))->hide();
@@ -44,8 +47,8 @@ CTrackingPropertyPage::CTrackingPropertyPage(SettingsSheetHost& host, QWidget* p
     cameraLabel->setText(tr("Ca&mera:"));
     cameraList = Control<CameraSourceBox>(CameraListId, PageRect(178, 63, 106, 12));
     cameraLabel->setBuddy(cameraList);
-    cameraLabel->setVisible(core.CameraSources() != nullptr);
-    cameraList->setVisible(core.CameraSources() != nullptr);
+    cameraLabel->setVisible(program.CameraSources() != nullptr);
+    cameraList->setVisible(program.CameraSources() != nullptr);
     lightFiltering = Control<QCheckBox>(1086, PageRect(178, 148, 76, 8));
     lightFiltering->setText(QStringLiteral("&Light Filtering"));
     lightFiltering->hide();
@@ -79,14 +82,14 @@ CTrackingPropertyPage::CTrackingPropertyPage(SettingsSheetHost& host, QWidget* p
 
     connect(leds, &QCheckBox::clicked, this, [this] { OnLeds(); });
     connect(grayscale, &QCheckBox::clicked, this, [this](bool on) {
-        core.Tracking().SelectiveGrayscale = on;
-        core.Cameras().GetCamera().SetVideoType(on ? 4 : 0, true);
-        core.MarkModified();
+        program.Tracking().SelectiveGrayscale = on;
+        program.Cameras().GetCamera().SetVideoType(on ? 4 : 0, true);
+        program.MarkModified();
     });
     connect(lightFiltering, &QCheckBox::clicked, this, [this] { OnLightFiltering(); });
     connect(threshold, &QSlider::sliderReleased, this, [this] {
-        core.Tracking().CameraThreshold = threshold->value();
-        core.MarkModified();
+        program.Tracking().CameraThreshold = threshold->value();
+        program.MarkModified();
     });
     connect(dot, &QRadioButton::clicked, this, [this] { OnPreset(1, 100); });
     connect(crestlet, &QRadioButton::clicked, this,
@@ -120,17 +123,17 @@ QSlider* CTrackingPropertyPage::AddSlider(int id, int labelId, int lessId, int m
 void CTrackingPropertyPage::OnInitDialog()
 {
     findChild<QLineEdit*>(QStringLiteral("control1001"))->setText(QStringLiteral("Current Dot :"));
-    cameraList->SetCore(core);
+    cameraList->SetProgram(program);
     FillControls();
     ApplyScorer();
     previewPosition = findChild<QWidget*>(QStringLiteral("control1076"))->geometry().topLeft();
-    if (AcceptsThreshold(core.Connection().hardwareRevision)) {
+    if (AcceptsThreshold(program.Connection().hardwareRevision)) {
         lightFiltering->show();
         ShowThreshold(lightFiltering->isChecked());
     }
     initialized = true;
 
-    preview->SetHardwareRevision(core.Connection().hardwareRevision);
+    preview->SetHardwareRevision(program.Connection().hardwareRevision);
     if (const QScreen* s = screen())
         preview->SetScreenDepth(s->depth());
     preview->Attach([this] {
@@ -142,7 +145,7 @@ void CTrackingPropertyPage::OnInitDialog()
 void CTrackingPropertyPage::OnSetActive()
 {
     cameraList->Fill();
-    preview->SetHardwareRevision(core.Connection().hardwareRevision);
+    preview->SetHardwareRevision(program.Connection().hardwareRevision);
     preview->SetOn(true);
 }
 
@@ -162,10 +165,10 @@ void CTrackingPropertyPage::OnQuerySiblings(std::uintptr_t code, std::intptr_t)
 
 void CTrackingPropertyPage::FillControls()
 {
-    const TrackingSettings& tracking = core.Tracking();
+    const TrackingSettings& tracking = program.Tracking();
     leds->setChecked(tracking.CameraLEDs);
     grayscale->setChecked(tracking.SelectiveGrayscale);
-    grayscale->setVisible(core.Connection().hardwareRevision == 8);
+    grayscale->setVisible(program.Connection().hardwareRevision == 8);
     {
         const QSignalBlocker block(objectSize);
         objectSize->setRange(5, tracking.maximumObjectSize);
@@ -180,7 +183,7 @@ void CTrackingPropertyPage::FillControls()
 
 void CTrackingPropertyPage::ApplyScorer()
 {
-    ApplyScorerValues(core.Tracking(), core.Cameras().GetTrackables().GetScorer());
+    ApplyScorerValues(program.Tracking(), program.Cameras().GetTrackables().GetScorer());
 }
 
 void CTrackingPropertyPage::ShowThreshold(bool shown)
@@ -191,34 +194,33 @@ void CTrackingPropertyPage::ShowThreshold(bool shown)
 
 void CTrackingPropertyPage::OnLeds()
 {
-    TrackingSettings& tracking = core.Tracking();
+    TrackingSettings& tracking = program.Tracking();
     if (leds->isChecked()) {
         tracking.CameraLEDs = true;
-        core.Cameras().GetCamera().TurnLedOn();
-    } else if (initialized && core.ShowMessage(IDS_LEDS_OFF, MessageButtons::YesNo, MessageIcon::Question) ==
-                                  MessageAnswer::No) {
+        program.Cameras().GetCamera().TurnLedOn();
+    } else if (initialized && !program.Ask(MsgLedsOff)) {
         leds->setChecked(true);
     } else {
         tracking.CameraLEDs = false;
-        core.Cameras().GetCamera().TurnLedOff();
+        program.Cameras().GetCamera().TurnLedOff();
     }
-    core.MarkModified();
+    program.MarkModified();
 }
 
 void CTrackingPropertyPage::OnLightFiltering()
 {
-    const CameraConnection& connection = core.Connection();
+    const CameraConnection& connection = program.Connection();
     const int d =
         DefaultThreshold(connection.hardwareRevision, connection.modelType, connection.modelVersion);
     const bool on = lightFiltering->isChecked();
     // The user's threshold stays in the record either way; the camera goes back to its own while off.
-    core.Tracking().ModifyCameraThreshold = on;
+    program.Tracking().ModifyCameraThreshold = on;
     ShowThreshold(on);
     SetPosition(threshold, d);
     ValueLabel(*this, threshold)->setText(QString::number(threshold->value()));
     if (!on)
-        core.Cameras().SetCameraOptions(d, false, false);
-    core.MarkModified();
+        program.Cameras().SetCameraOptions(d, false, false);
+    program.MarkModified();
 }
 
 void CTrackingPropertyPage::OnSlider(QSlider* slider)
@@ -226,24 +228,24 @@ void CTrackingPropertyPage::OnSlider(QSlider* slider)
     const int p = slider->value();
     ValueLabel(*this, slider)->setText(QString::number(p));
     if (slider == threshold) {
-        core.Tracking().CameraThreshold = p;
-        core.Cameras().SetCameraOptions(p, false, false);
+        program.Tracking().CameraThreshold = p;
+        program.Cameras().SetCameraOptions(p, false, false);
     } else {
-        core.Tracking().ObjectSize = p;
+        program.Tracking().ObjectSize = p;
         ApplyScorer();
     }
-    core.MarkModified();
+    program.MarkModified();
 }
 
 void CTrackingPropertyPage::OnPreset(int preset, int size)
 {
-    TrackingSettings& tracking = core.Tracking();
+    TrackingSettings& tracking = program.Tracking();
     tracking.Preset = preset;
     tracking.ObjectSize = size;
     ValueLabel(*this, objectSize)->setText(QString::number(size));
     SetPosition(objectSize, size);
     ApplyScorer();
-    core.MarkModified();
+    program.MarkModified();
 }
 
 void CTrackingPropertyPage::paintEvent(QPaintEvent* event)

@@ -14,7 +14,7 @@ class QSlider;
 namespace tessaly {
 
 class CameraSourceBox;
-class MainWindowCore;
+class RunningProgram;
 class SettingsSheetHost;
 class TrackingPreview;
 
@@ -53,7 +53,7 @@ private:
                        QRect label);
 
     SettingsSheetHost& host;
-    MainWindowCore& core;
+    RunningProgram& program;
     std::shared_ptr<TrackingPreview> preview;
     bool initialized = false;
     QPoint previewPosition;

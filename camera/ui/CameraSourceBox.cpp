@@ -1,6 +1,7 @@
 #include "CameraSourceBox.h"
 
-#include "MainWindowCore.h"
+#include "CameraConnection.h"
+#include "RunningProgram.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -18,19 +19,19 @@ CameraSourceBox::CameraSourceBox(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this](int index) { OnActivated(index); });
 }
 
-void CameraSourceBox::SetCore(MainWindowCore& mainCore)
+void CameraSourceBox::SetProgram(RunningProgram& running)
 {
-    core = &mainCore;
+    program = &running;
     Fill();
 }
 
 void CameraSourceBox::Fill()
 {
-    if (core == nullptr || core->CameraSources() == nullptr)
+    if (program == nullptr || program->CameraSources() == nullptr)
         return;
-    const platform::CameraSources& sources = *core->CameraSources();
+    const platform::CameraSources& sources = *program->CameraSources();
     offers = sources.Offers();
-    const std::string& current = core->CameraSource();
+    const std::string& current = program->CameraSource();
     const bool listed = std::any_of(offers.begin(), offers.end(), [&current](const auto& offer) {
         return !offer.asksForFile && offer.value == current;
     });
@@ -63,7 +64,7 @@ void CameraSourceBox::showPopup()
 
 void CameraSourceBox::OnActivated(int index)
 {
-    if (core == nullptr || index < 0 || index >= static_cast<int>(offers.size()))
+    if (program == nullptr || index < 0 || index >= static_cast<int>(offers.size()))
         return;
     const platform::CameraSourceOffer offer = offers[static_cast<std::size_t>(index)];
     std::string value = offer.value;
@@ -75,8 +76,8 @@ void CameraSourceBox::OnActivated(int index)
         }
         value += file.toStdString();
     }
-    if (value != core->CameraSource() || !core->Connection().cameraStarted)
-        core->ChooseCameraSource(value);
+    if (value != program->CameraSource() || !program->Connection().cameraStarted)
+        program->ChooseCameraSource(value);
     Fill();
 }
 

@@ -9,7 +9,7 @@
 
 namespace tessaly {
 
-class MainWindowCore;
+class RunningProgram;
 
 // The Tracking page's camera list: every source the desktop offers with the one in use selected, filled
 // again each time it opens, so that a camera plugged in meanwhile is there. Choosing an entry replaces the
@@ -20,8 +20,8 @@ class CameraSourceBox final : public QComboBox
 public:
     explicit CameraSourceBox(QWidget* parent = nullptr);
 
-    // The core whose camera the list chooses; the list is filled from its sources.
-    void SetCore(MainWindowCore& core);
+    // The program whose camera the list chooses; the list is filled from its sources.
+    void SetProgram(RunningProgram& program);
     void Fill();
     // The values of the entries, in the list's order.
     const std::vector<std::string>& Values() const { return values; }
@@ -35,7 +35,7 @@ protected:
 private:
     void OnActivated(int index);
 
-    MainWindowCore* core = nullptr;
+    RunningProgram* program = nullptr;
     std::vector<platform::CameraSourceOffer> offers;
     std::vector<std::string> values;
 };

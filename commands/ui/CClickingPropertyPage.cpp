@@ -1,7 +1,9 @@
 #include "CClickingPropertyPage.h"
 
 #include "CHotKeyEntryDlg.h"
-#include "MainWindowCore.h"
+#include "CameraConnection.h"
+#include "ClickSettings.h"
+#include "RunningProgram.h"
 #include "SettingsSheetHost.h"
 
 #include <QCheckBox>
@@ -38,7 +40,7 @@ constexpr int SwitchControls[] = {1105, 1106, 1108, 1026, 1051, 1059, 1058};
 } // namespace
 
 CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* parent)
-    : CSettingsPage(QStringLiteral("Clicking"), parent), host(host), core(host.Core())
+    : CSettingsPage(QStringLiteral("Clicking"), parent), host(host), program(host.Program())
 {
     auto box = [this](int id, const char* text, QRect rect) {
         auto* b = Control<QCheckBox>(id, rect);
@@ -58,18 +60,18 @@ CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* p
         connect(change, &QPushButton::clicked, this, [this, slot] { OnChange(slot); });
         connect(enables[slot], &QCheckBox::clicked, this, [this, slot] {
             {
-                const auto lock = core.Dispatcher().Lock();
-                core.Clicks().enabled[slot] = !core.Clicks().enabled[slot];
+                const auto lock = program.LockCommands();
+                program.Clicks().enabled[slot] = !program.Clicks().enabled[slot];
             }
-            core.RegisterHotKeys();
-            core.MarkModified();
+            program.RegisterHotKeys();
+            program.MarkModified();
         });
         connect(stickies[slot], &QCheckBox::clicked, this, [this, slot](bool on) {
             {
-                const auto lock = core.Dispatcher().Lock();
-                core.Clicks().sticky[slot] = on;
+                const auto lock = program.LockCommands();
+                program.Clicks().sticky[slot] = on;
             }
-            core.MarkModified();
+            program.MarkModified();
         });
     }
 
@@ -85,10 +87,10 @@ CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* p
             if (index < 0)
                 return;
             {
-                const auto lock = core.Dispatcher().Lock();
-                core.Clicks().switches.*action = list->itemData(index).toInt();
+                const auto lock = program.LockCommands();
+                program.Clicks().switches.*action = list->itemData(index).toInt();
             }
-            core.MarkModified();
+            program.MarkModified();
         });
     };
     pick(switchOne, &SwitchSettings::actionOne);
@@ -96,11 +98,11 @@ CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* p
     const auto flip = [this](QCheckBox* control, bool SwitchSettings::*flag) {
         connect(control, &QCheckBox::clicked, this, [this, flag] {
             {
-                const auto lock = core.Dispatcher().Lock();
-                SwitchSettings& switches = core.Clicks().switches;
+                const auto lock = program.LockCommands();
+                SwitchSettings& switches = program.Clicks().switches;
                 switches.*flag = !(switches.*flag);
             }
-            core.MarkModified();
+            program.MarkModified();
         });
     };
     flip(stickyOne, &SwitchSettings::stickyOne);
@@ -113,10 +115,10 @@ CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* p
     connect(dwellToolbar, &QCheckBox::clicked, this, [this] { OnDwellToolbar(); });
     connect(doubleClickAssist, &QCheckBox::clicked, this, [this](bool on) {
         {
-            const auto lock = core.Dispatcher().Lock();
-            core.Clicks().doublClickAssist = on;
+            const auto lock = program.LockCommands();
+            program.Clicks().doublClickAssist = on;
         }
-        core.MarkModified();
+        program.MarkModified();
     });
     connect(speech, &QCheckBox::clicked, this, [this] { OnSpeech(); });
 }
@@ -138,7 +140,7 @@ void CClickingPropertyPage::OnInitDialog()
     FillSwitchLists();
     SwitchSelections();
     OptionBoxes();
-    const bool switches = core.Connection().hasSwitchInputs;
+    const bool switches = program.Connection().hasSwitchInputs;
     for (int id : SwitchControls)
         findChild<QWidget*>(QStringLiteral("control%1").arg(id))->setEnabled(switches);
     dwellToolbar->setEnabled(true);
@@ -158,7 +160,7 @@ void CClickingPropertyPage::OnQuerySiblings(std::uintptr_t code, std::intptr_t)
 
 void CClickingPropertyPage::HotKeyBoxes()
 {
-    const ClickSettings& clicks = core.Clicks();
+    const ClickSettings& clicks = program.Clicks();
     for (int slot = 0; slot < 3; ++slot) {
         enables[slot]->setChecked(clicks.enabled[slot]);
         stickies[slot]->setChecked(clicks.sticky[slot]);
@@ -167,7 +169,7 @@ void CClickingPropertyPage::HotKeyBoxes()
 
 void CClickingPropertyPage::KeyTexts()
 {
-    const ClickSettings& clicks = core.Clicks();
+    const ClickSettings& clicks = program.Clicks();
     for (int slot = 0; slot < 3; ++slot)
         keyTexts[slot]->setText(QString::fromStdString(clicks.slots[slot].GetText()));
 }
@@ -186,7 +188,7 @@ void CClickingPropertyPage::FillSwitchLists()
 
 void CClickingPropertyPage::SwitchSelections()
 {
-    const SwitchSettings& switches = core.Clicks().switches;
+    const SwitchSettings& switches = program.Clicks().switches;
     const std::pair<QComboBox*, int> lists[] = {{switchOne, switches.actionOne},
                                                 {switchTwo, switches.actionTwo}};
     for (const auto& [list, action] : lists) {
@@ -199,7 +201,7 @@ void CClickingPropertyPage::SwitchSelections()
 
 void CClickingPropertyPage::OptionBoxes()
 {
-    const ClickSettings& clicks = core.Clicks();
+    const ClickSettings& clicks = program.Clicks();
     dwellToolbar->setChecked(clicks.showDwellClickingToolbar);
     doubleClickAssist->setChecked(clicks.doublClickAssist);
     speech->setChecked(clicks.speechReco);
@@ -209,11 +211,11 @@ void CClickingPropertyPage::OnDwellToolbar()
 {
     const bool on = dwellToolbar->isChecked();
     {
-        const auto lock = core.Dispatcher().Lock();
-        core.Clicks().showDwellClickingToolbar = on;
+        const auto lock = program.LockCommands();
+        program.Clicks().showDwellClickingToolbar = on;
     }
     host.SetDwellToolbar(on);
-    core.MarkModified();
+    program.MarkModified();
 }
 
 void CClickingPropertyPage::OnSpeech()
@@ -225,17 +227,17 @@ void CClickingPropertyPage::OnSpeech()
         return;
     }
     {
-        const auto lock = core.Dispatcher().Lock();
-        core.Clicks().speechReco = on;
+        const auto lock = program.LockCommands();
+        program.Clicks().speechReco = on;
     }
-    core.MarkModified();
+    program.MarkModified();
 }
 
 void CClickingPropertyPage::OnChange(int slot)
 {
-    CHotKeyEntryDlg dialog(core, host.HotKeyTarget(), slot, true, this);
+    CHotKeyEntryDlg dialog(program, host.HotKeyTarget(), slot, true, this);
     if (dialog.exec() != QDialog::Rejected)
-        core.MarkModified();
+        program.MarkModified();
     KeyTexts();
 }
 

@@ -8,7 +8,7 @@ class QLabel;
 
 namespace tessaly {
 
-class MainWindowCore;
+class RunningProgram;
 class SettingsSheetHost;
 
 // The "Clicking" page: the three click hot keys with their Enable and Sticky boxes, what the camera's two
@@ -37,7 +37,7 @@ private:
     QComboBox* AddSwitchRow(int labelId, const char* label, int listId, int stickyId, int y);
 
     SettingsSheetHost& host;
-    MainWindowCore& core;
+    RunningProgram& program;
     QCheckBox* enables[3] = {};
     QCheckBox* stickies[3] = {};
     QLabel* keyTexts[3] = {};

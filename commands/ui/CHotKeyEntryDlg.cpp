@@ -1,8 +1,9 @@
 #include "CHotKeyEntryDlg.h"
 
+#include "CKeyboard.h"
+#include "ClickSettings.h"
 #include "KeyNames.h"
-#include "MainWindowCore.h"
-#include "StringTable.h"
+#include "RunningProgram.h"
 
 #include "platform/MessageTarget.h"
 #include "platform/WindowMessages.h"
@@ -39,11 +40,11 @@ private:
     CHotKeyEntryDlg* dialog;
 };
 
-CHotKeyEntryDlg::CHotKeyEntryDlg(MainWindowCore& core, platform::MessageTarget& mainWindow, int slot,
+CHotKeyEntryDlg::CHotKeyEntryDlg(RunningProgram& program, platform::MessageTarget& mainWindow, int slot,
                                  bool isClick, QWidget* parent)
-    : QDialog(parent), core(core), mainWindow(mainWindow), clicks(core.Clicks()), keyboard(core.Keyboard()),
-      slot(slot), isClick(isClick), captured(core.Clicks().slots[slot].GetCode()),
-      target(std::make_unique<CaptureTarget>(this))
+    : QDialog(parent), program(program), mainWindow(mainWindow), clicks(program.Clicks()),
+      keyboard(program.Keyboard()), slot(slot), isClick(isClick),
+      captured(program.Clicks().slots[slot].GetCode()), target(std::make_unique<CaptureTarget>(this))
 {
     setWindowTitle(QStringLiteral("Hotkey Entry"));
     prompt = new QLabel(this);
@@ -64,8 +65,8 @@ CHotKeyEntryDlg::~CHotKeyEntryDlg()
 
 void CHotKeyEntryDlg::ShowPrompt(std::uint32_t code)
 {
-    prompt->setText(QString::fromStdString(std::string(StringTable::Text(IDS_PRESS_HOTKEY)) + " " +
-                                           CommandName(slot) + " : " + KeyText(code)));
+    prompt->setText(QString::fromStdString(program.Text(MsgPressHotkey) + " " + CommandName(slot) + " : " +
+                                           KeyText(code)));
 }
 
 void CHotKeyEntryDlg::showEvent(QShowEvent* event)
@@ -75,7 +76,7 @@ void CHotKeyEntryDlg::showEvent(QShowEvent* event)
         return;
     capturing = keyboard != nullptr && keyboard->CaptureAllKeys(target.get(), platform::UM_HOTKEY);
     if (!capturing)
-        core.ShowMessage(IDS_HOOK_FAILED, MessageButtons::Ok, MessageIcon::Exclamation);
+        program.Tell(MsgHookFailed);
 }
 
 void CHotKeyEntryDlg::OnHotKey(std::uintptr_t event, std::uint32_t code)
@@ -108,8 +109,7 @@ void CHotKeyEntryDlg::OnOK()
     unsigned modifiers = 0;
     SplitHotKeyAndModifiers(captured, &virtualKey, &modifiers);
     if (isClick && modifiers != 0) {
-        if (core.ShowMessage(IDS_MODIFIER_CLICK_KEY, MessageButtons::YesNoDefaultNo, MessageIcon::Question) !=
-            MessageAnswer::Yes) {
+        if (!program.Ask(MsgModifierClickKey, {}, true)) {
             done(QDialog::Accepted);
             return;
         }
@@ -118,7 +118,7 @@ void CHotKeyEntryDlg::OnOK()
     const int conflict = FindSlot(clicks, captured, byKeyOnly);
     if (conflict < 0) {
         {
-            const auto lock = core.Dispatcher().Lock();
+            const auto lock = program.LockCommands();
             clicks.slots[slot].SetCode(captured);
         }
         if (keyboard != nullptr)
@@ -126,7 +126,7 @@ void CHotKeyEntryDlg::OnOK()
     } else {
         const std::string key = conflict <= SlotMiddleClick ? KeyName(virtualKey) : KeyText(captured);
         const std::string command = CommandName(conflict);
-        core.ShowMessage(IDS_KEY_ASSIGNED, MessageButtons::Ok, MessageIcon::Exclamation, {key, command});
+        program.Tell(MsgKeyAssigned, {key, command});
     }
     done(QDialog::Accepted);
 }

@@ -14,7 +14,7 @@ class MessageTarget;
 namespace tessaly {
 
 class CKeyboard;
-class MainWindowCore;
+class RunningProgram;
 struct ClickSettings;
 
 // "Hotkey Entry": captures the next key through the keyboard capture, checks it against the rest of the
@@ -25,7 +25,7 @@ class CHotKeyEntryDlg final : public QDialog
     Q_OBJECT
 public:
     // isClick: opened for a click slot (0-2), whose keys are compared without their modifiers.
-    CHotKeyEntryDlg(MainWindowCore& core, platform::MessageTarget& mainWindow, int slot, bool isClick,
+    CHotKeyEntryDlg(RunningProgram& program, platform::MessageTarget& mainWindow, int slot, bool isClick,
                     QWidget* parent = nullptr);
     ~CHotKeyEntryDlg() override;
 
@@ -45,7 +45,7 @@ private:
     void OnOK();
     void GiveKeyboardBack();
 
-    MainWindowCore& core;
+    RunningProgram& program;
     platform::MessageTarget& mainWindow;
     ClickSettings& clicks;
     CKeyboard* keyboard;

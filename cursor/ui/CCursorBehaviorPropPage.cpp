@@ -1,11 +1,13 @@
 #include "CCursorBehaviorPropPage.h"
 
 #include "CHotKeyEntryDlg.h"
+#include "CKeyboard.h"
+#include "ClickSettings.h"
+#include "CursorBehavior.h"
 #include "DelaySliderRow.h"
-#include "MainWindowCore.h"
 #include "PageSlider.h"
+#include "RunningProgram.h"
 #include "SettingsSheetHost.h"
-#include "StringTable.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,7 +48,7 @@ QString CCursorBehaviorPropPage::DelayText(int position)
 }
 
 CCursorBehaviorPropPage::CCursorBehaviorPropPage(SettingsSheetHost& host, QWidget* parent)
-    : CSettingsPage(QStringLiteral("Behavior"), parent), host(host), core(host.Core())
+    : CSettingsPage(QStringLiteral("Behavior"), parent), host(host), program(host.Program())
 {
     Control<QGroupBox>(1151, PageRect(7, 4, 270, 76))->setTitle(QStringLiteral("Hot Keys"));
     auto box = [this](int id, const char* text, QRect rect) {
@@ -103,12 +105,12 @@ CCursorBehaviorPropPage::CCursorBehaviorPropPage(SettingsSheetHost& host, QWidge
 
     connect(keyActivated, &QCheckBox::clicked, this, [this] { KeyActivatedStep(); });
     connect(startAtCenter, &QCheckBox::clicked, this, [this](bool on) {
-        core.Behavior().startAtCenter.store(on);
-        core.MarkModified();
+        program.Behavior().startAtCenter.store(on);
+        program.MarkModified();
     });
     connect(clickOnRelease, &QCheckBox::clicked, this, [this](bool on) {
-        core.Behavior().clickOnRelease.store(on);
-        core.MarkModified();
+        program.Behavior().clickOnRelease.store(on);
+        program.MarkModified();
     });
 }
 
@@ -137,14 +139,14 @@ void CCursorBehaviorPropPage::OnQuerySiblings(std::uintptr_t code, std::intptr_t
 
 void CCursorBehaviorPropPage::KeyTexts()
 {
-    const ClickSettings& clicks = core.Clicks();
+    const ClickSettings& clicks = program.Clicks();
     for (int row = 0; row < 4; ++row)
         keyTexts[row]->setText(QString::fromStdString(clicks.slots[Rows[row].slot].GetText()));
 }
 
 void CCursorBehaviorPropPage::HotKeyBoxes()
 {
-    const ClickSettings& clicks = core.Clicks();
+    const ClickSettings& clicks = program.Clicks();
     enablePause->setChecked(clicks.enabled[SlotPause]);
     enableCenter->setChecked(clicks.enabled[SlotCenter]);
     enableScroll->setChecked(clicks.enabled[SlotScroll]);
@@ -156,7 +158,7 @@ void CCursorBehaviorPropPage::HotKeyBoxes()
 
 void CCursorBehaviorPropPage::MouseOverrideSlider()
 {
-    const CMouseOverrideTimer& timer = core.Behavior().mouseOverrideTimer;
+    const CMouseOverrideTimer& timer = program.Behavior().mouseOverrideTimer;
     const int upper = static_cast<int>(timer.GetSecond()) / 1000 * 2;
     {
         const QSignalBlocker block(mouseOverride);
@@ -168,7 +170,7 @@ void CCursorBehaviorPropPage::MouseOverrideSlider()
 
 void CCursorBehaviorPropPage::TypingSlider()
 {
-    SetPosition(typing, DelayPosition(core.Behavior().keyboardOverrideDelay.load()));
+    SetPosition(typing, DelayPosition(program.Behavior().keyboardOverrideDelay.load()));
     ValueLabel(*this, typing)->setText(DelayText(typing->value()));
     // Without a keyboard hook that sees typing there is nothing to pause for.
     const bool available = host.CanWatchTyping();
@@ -178,7 +180,7 @@ void CCursorBehaviorPropPage::TypingSlider()
 
 void CCursorBehaviorPropPage::OptionBoxes()
 {
-    const CursorBehavior& behavior = core.Behavior();
+    const CursorBehavior& behavior = program.Behavior();
     keyActivated->setChecked(behavior.keyActivated.load());
     startAtCenter->setChecked(behavior.startAtCenter.load());
     clickOnRelease->setChecked(behavior.clickOnRelease.load());
@@ -188,23 +190,19 @@ void CCursorBehaviorPropPage::OptionBoxes()
 void CCursorBehaviorPropPage::KeyActivatedStep()
 {
     const bool ka = keyActivated->isChecked();
-    centerLabel->setText(QString::fromUtf8(StringTable::Text(ka ? IDS_MOVE : IDS_CENTER)));
+    centerLabel->setText(QString::fromStdString(program.Text(ka ? TextMove : TextCenter)));
     if (initialized) {
         // Key-activated mode waits paused for its key.
-        if (ka)
-            core.Cameras().StatusRedOn();
-        else
-            core.Cameras().StatusRedOff();
-        core.Modes().paused.store(ka);
+        program.SetPaused(ka);
     }
-    core.RefreshTitle();
+    program.RefreshTitle();
     startAtCenter->setEnabled(ka);
     clickOnRelease->setEnabled(ka);
     enablePause->setEnabled(!ka);
-    enablePause->setChecked(ka ? false : core.Clicks().enabled[SlotPause]);
+    enablePause->setChecked(ka ? false : program.Clicks().enabled[SlotPause]);
     if (initialized) {
-        core.Behavior().keyActivated.store(ka);
-        core.MarkModified();
+        program.Behavior().keyActivated.store(ka);
+        program.MarkModified();
     }
 }
 
@@ -213,37 +211,37 @@ void CCursorBehaviorPropPage::OnSlider(QSlider* slider)
     const int p = slider->value();
     ValueLabel(*this, slider)->setText(DelayText(p));
     if (slider == mouseOverride)
-        core.Behavior().mouseOverrideTimer.SetDelay(DelayMs(p));
+        program.Behavior().mouseOverrideTimer.SetDelay(DelayMs(p));
     else
-        core.SetTypingDelay(DelayMs(p));
+        program.SetTypingDelay(DelayMs(p));
     if (initialized)
-        core.MarkModified();
+        program.MarkModified();
 }
 
 void CCursorBehaviorPropPage::OnEnable(int slot, QCheckBox* box)
 {
     {
-        const auto lock = core.Dispatcher().Lock();
-        core.Clicks().enabled[slot] = box->isChecked();
+        const auto lock = program.LockCommands();
+        program.Clicks().enabled[slot] = box->isChecked();
     }
-    core.RegisterHotKeys();
+    program.RegisterHotKeys();
     if (slot != SlotPause || initialized)
-        core.MarkModified();
+        program.MarkModified();
 }
 
 void CCursorBehaviorPropPage::OnSticky(int slot)
 {
     {
         // The stored flag flips, whatever the box shows.
-        const auto lock = core.Dispatcher().Lock();
-        core.Clicks().sticky[slot] = !core.Clicks().sticky[slot];
+        const auto lock = program.LockCommands();
+        program.Clicks().sticky[slot] = !program.Clicks().sticky[slot];
     }
-    core.MarkModified();
+    program.MarkModified();
 }
 
 void CCursorBehaviorPropPage::OnChange(int slot)
 {
-    CHotKeyEntryDlg dialog(core, host.HotKeyTarget(), slot, false, this);
+    CHotKeyEntryDlg dialog(program, host.HotKeyTarget(), slot, false, this);
     dialog.exec();
     KeyTexts();
 }

@@ -11,7 +11,7 @@ class QSlider;
 
 namespace tessaly {
 
-class MainWindowCore;
+class RunningProgram;
 class SettingsSheetHost;
 
 // The "Behavior" page: the hot keys of pause, center, scroll and precision with their Enable and Sticky
@@ -47,7 +47,7 @@ private:
     void OnChange(int slot);
 
     SettingsSheetHost& host;
-    MainWindowCore& core;
+    RunningProgram& program;
     bool initialized = false;
     QLabel* centerLabel = nullptr;
     QLabel* keyTexts[4] = {};

@@ -1,8 +1,9 @@
 #include "CCursorGravityPropPage.h"
 
+#include "CursorBehavior.h"
 #include "DelaySliderRow.h"
-#include "MainWindowCore.h"
 #include "PageSlider.h"
+#include "RunningProgram.h"
 #include "SettingsSheetHost.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ QString CCursorGravityPropPage::StickText(int p)
 }
 
 CCursorGravityPropPage::CCursorGravityPropPage(SettingsSheetHost& host, QWidget* parent)
-    : CSettingsPage(QStringLiteral("Gravity"), parent), core(host.Core())
+    : CSettingsPage(QStringLiteral("Gravity"), parent), program(host.Program())
 {
     auto box = [this](int id, const char* text, int x, int y) {
         auto* b = Control<QCheckBox>(id, PageRect(x, y, 90, 10));
@@ -41,10 +42,10 @@ CCursorGravityPropPage::CCursorGravityPropPage(SettingsSheetHost& host, QWidget*
         AddDelaySlider(*this, {1128, 1083, 1127, 1129, 1153, 1154}, 120, 80, "Stick Duration Time:", moved);
 
     connect(useGravity, &QCheckBox::clicked, this, [this](bool on) {
-        core.SetGravityEnabled(on);
-        core.MarkModified();
+        program.SetGravityEnabled(on);
+        program.MarkModified();
     });
-    CursorGravity& gravity = core.Behavior().gravity;
+    CursorGravity& gravity = program.Behavior().gravity;
     const std::pair<QCheckBox*, std::atomic<bool>*> kinds[] = {{buttons, &gravity.buttons},
                                                                {menus, &gravity.menus},
                                                                {icons, &gravity.icons},
@@ -52,7 +53,7 @@ CCursorGravityPropPage::CCursorGravityPropPage(SettingsSheetHost& host, QWidget*
     for (const auto& [control, flag] : kinds) {
         connect(control, &QCheckBox::clicked, this, [this, flag = flag](bool on) {
             flag->store(on);
-            core.MarkModified();
+            program.MarkModified();
         });
     }
 }
@@ -71,7 +72,7 @@ void CCursorGravityPropPage::OnQuerySiblings(std::uintptr_t code, std::intptr_t)
 
 void CCursorGravityPropPage::Fill()
 {
-    const CursorBehavior& behavior = core.Behavior();
+    const CursorBehavior& behavior = program.Behavior();
     const CursorGravity& gravity = behavior.gravity;
     buttons->setChecked(gravity.buttons.load());
     menus->setChecked(gravity.menus.load());
@@ -95,7 +96,7 @@ void CCursorGravityPropPage::Fill()
 
 void CCursorGravityPropPage::OnSlider(QSlider* slider)
 {
-    CursorGravity& gravity = core.Behavior().gravity;
+    CursorGravity& gravity = program.Behavior().gravity;
     const int p = slider->value();
     if (slider == snap) {
         ValueLabel(*this, slider)->setText(SnapText(p));
@@ -105,7 +106,7 @@ void CCursorGravityPropPage::OnSlider(QSlider* slider)
         gravity.stickTimer.SetDelay(StickTimeMs(p));
     }
     if (initialized)
-        core.MarkModified();
+        program.MarkModified();
 }
 
 } // namespace tessaly

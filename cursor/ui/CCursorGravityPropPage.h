@@ -7,7 +7,7 @@ class QSlider;
 
 namespace tessaly {
 
-class MainWindowCore;
+class RunningProgram;
 class SettingsSheetHost;
 
 // The "Gravity" page: gravity on or off, the kinds of element that attract the cursor, and the snap time
@@ -35,7 +35,7 @@ private:
     void Fill();
     void OnSlider(QSlider* slider);
 
-    MainWindowCore& core;
+    RunningProgram& program;
     bool initialized = false;
     QCheckBox* useGravity = nullptr;
     QCheckBox* buttons = nullptr;

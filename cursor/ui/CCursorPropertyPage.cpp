@@ -1,8 +1,9 @@
 #include "CCursorPropertyPage.h"
 
-#include "MainWindowCore.h"
+#include "CameraConnection.h"
 #include "PageSlider.h"
 #include "RotationIcons.h"
+#include "RunningProgram.h"
 #include "SettingsSheetHost.h"
 
 #include <QButtonGroup>
@@ -17,7 +18,7 @@
 namespace tessaly {
 
 CCursorPropertyPage::CCursorPropertyPage(SettingsSheetHost& host, QWidget* parent)
-    : CSettingsPage(QStringLiteral("Movement"), parent), core(host.Core())
+    : CSettingsPage(QStringLiteral("Movement"), parent), program(host.Program())
 {
     auto* speed = Control<QGroupBox>(1151, PageRect(7, 7, 270, 70));
     speed->setTitle(QStringLiteral("Speed"));
@@ -70,30 +71,30 @@ CCursorPropertyPage::CCursorPropertyPage(SettingsSheetHost& host, QWidget* paren
         connect(rotations[i], &QRadioButton::clicked, this, [this] {
             Apply();
             ShowRotationIcon();
-            core.MarkModified();
+            program.MarkModified();
         });
     }
     rotationIcon = Control<QLabel>(1115, PageRect(236, 134, 32, 32));
 
     connect(link, &QCheckBox::clicked, this, [this](bool on) {
-        core.Cursor().SetLinkXY(on);
+        program.Cursor().SetLinkXY(on);
         if (on) {
             SetPosition(ySpeed, xSpeed->value());
             LabelUpdate(ySpeed);
             Apply();
         }
-        core.MarkModified();
+        program.MarkModified();
     });
     for (QCheckBox* box : {invertX, invertY}) {
         connect(box, &QCheckBox::clicked, this, [this] {
             Apply();
-            core.MarkModified();
+            program.MarkModified();
         });
     }
     const auto mode = [this](int value) {
-        core.Cursor().SetMotionMode(value);
-        core.Connection().SyncMotionModeLight();
-        core.MarkModified();
+        program.Cursor().SetMotionMode(value);
+        program.Connection().SyncMotionModeLight();
+        program.MarkModified();
     };
     connect(relative, &QRadioButton::clicked, this, [mode] { mode(1); });
     connect(absolute, &QRadioButton::clicked, this, [mode] { mode(0); });
@@ -131,7 +132,7 @@ void CCursorPropertyPage::OnQuerySiblings(std::uintptr_t code, std::intptr_t)
 
 void CCursorPropertyPage::Fill()
 {
-    CursorEngine& cursor = core.Cursor();
+    CursorEngine& cursor = program.Cursor();
     SetPosition(smoothing, static_cast<int>(cursor.GetSmoothingScale() + 9.0f));
     LabelUpdate(smoothing);
     link->setChecked(cursor.GetLinkXY());
@@ -154,7 +155,7 @@ void CCursorPropertyPage::Fill()
 void CCursorPropertyPage::LabelUpdate(QSlider* slider)
 {
     ValueLabel(*this, slider)->setText(QString::number(slider->value()));
-    core.MarkModified();
+    program.MarkModified();
 }
 
 void CCursorPropertyPage::LinkStep(QSlider* slider)
@@ -168,7 +169,7 @@ void CCursorPropertyPage::LinkStep(QSlider* slider)
 
 void CCursorPropertyPage::Apply()
 {
-    CursorEngine& cursor = core.Cursor();
+    CursorEngine& cursor = program.Cursor();
     cursor.SetSmoothing(smoothing->value());
     cursor.SetXSpeed(xSpeed->value());
     cursor.SetYSpeed(ySpeed->value());

@@ -11,7 +11,7 @@ class QSlider;
 
 namespace tessaly {
 
-class MainWindowCore;
+class RunningProgram;
 class SettingsSheetHost;
 
 // The "Movement" page: the cursor engine's speeds with their link, smoothing, positioning, inversion and
@@ -38,7 +38,7 @@ private:
     void ShowRotationIcon();
     QSlider* AddSlider(int id, int labelId, int lessId, int moreId, int y, int minimum, int maximum);
 
-    MainWindowCore& core;
+    RunningProgram& program;
     QSlider* xSpeed = nullptr;
     QSlider* ySpeed = nullptr;
     QSlider* smoothing = nullptr;

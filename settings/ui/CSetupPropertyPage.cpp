@@ -1,7 +1,8 @@
 #include "CSetupPropertyPage.h"
 
 #include "CNewProfileDlg.h"
-#include "MainWindowCore.h"
+#include "ProfileManager.h"
+#include "RunningProgram.h"
 #include "SettingsSheetHost.h"
 
 #include <QCheckBox>
@@ -40,7 +41,7 @@ QString Text(const std::string& text)
 CSetupPropertyPage::CSetupPropertyPage(SettingsSheetHost& host, std::function<void()> refreshSiblings,
                                        QWidget* parent)
     : CSettingsPage(QStringLiteral("Setup"), parent), host(host),
-      core(SetupPageCore::Services{host.Core().Profiles(), host.Store(), host.Autostart(),
+      core(SetupPageCore::Services{host.Program().Profiles(), host.Store(), host.Autostart(),
                                    ReadTranslationName, "tessaly", std::move(refreshSiblings),
                                    [&host](bool on) { host.SetNewsTimer(on); }})
 {

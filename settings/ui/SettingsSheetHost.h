@@ -13,18 +13,19 @@ class SettingsStore;
 
 namespace tessaly {
 
-class MainWindowCore;
+class RunningProgram;
 class TrackingPreview;
 
-// What the settings sheet and its pages need of the main window besides its core's records: the windows
-// it owns (About box, news window, profile combo box, Ostrevo, speech) and the preview feed. The main
-// window implements it for the time the sheet is open. Window thread only.
+// What the settings sheet and its pages need of the main window: the running program's records and
+// operations, the windows it owns (About box, news window, profile combo box, Ostrevo, speech) and the
+// preview feed. The pages reach the program through nothing else. The main window implements it for the
+// time the sheet is open. Window thread only.
 class SettingsSheetHost
 {
 public:
     virtual ~SettingsSheetHost() = default;
 
-    virtual MainWindowCore& Core() = 0;
+    virtual RunningProgram& Program() = 0;
     // The main window as the keyboard capture's receiver of hot keys (the hot-key dialog gives it back).
     virtual platform::MessageTarget& HotKeyTarget() = 0;
     // Where the language choice is stored, and the run-at-startup entry.

@@ -125,7 +125,7 @@ public:
         std::filesystem::remove_all(folder);
     }
 
-    MainWindowCore& Core() override { return *core; }
+    RunningProgram& Program() override { return *core; }
     platform::MessageTarget& HotKeyTarget() override { return window; }
     platform::SettingsStore& Store() override { return *store; }
     platform::AutostartEntry& Autostart() override { return autostart; }
