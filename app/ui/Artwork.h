@@ -1,19 +1,29 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
-#include <QPainter>
+#include <QWidget>
+
+class QPainter;
 
 namespace tessaly {
 
-// The program's pictures, drawn by code: the application icon (a camera view with its dot) and the logo as
-// an image and a mask. Window thread.
+// The program's pictures, drawn from their vector files: sharp at any scale, visible on light and dark
+// themes. Window thread.
+// The application icon: the camera view with its dot.
 QIcon ApplicationIcon();
-// The logo on black (black around the letters).
-QImage LogoImage();
-// White where the background shows through, black under the letters.
-QImage LogoMask();
-// Draws image over the target at point through mask: the mask ANDed, then the image ORed.
-void DrawMasked(const QImage& image, const QImage& mask, QPainter& painter, QPoint point);
+// The TESSALY word mark drawn into the rectangle, keeping its proportions, centred vertically at the left.
+void PaintLogo(QPainter& painter, const QRect& rect);
+
+// A place in a window's layout where the logo is drawn; it takes no input.
+class LogoWidget final : public QWidget
+{
+public:
+    explicit LogoWidget(QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 } // namespace tessaly

@@ -2,39 +2,49 @@
 
 #include "Artwork.h"
 #include "CHyperLink.h"
-#include "DialogUnits.h"
 #include "StringTable.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace tessaly {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Tessaly"));
-    const QRect client = DialogRect(0, 0, 217, 62);
-    setFixedSize(client.size());
+    setWindowTitle(tr("About Tessaly"));
 
     auto* icon = new QLabel(this);
-    icon->setGeometry(DialogRect(11, 17, 20, 20));
     icon->setPixmap(ApplicationIcon().pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
 
     versionLabel = new QLabel(VersionText(), this);
     versionLabel->setObjectName(QStringLiteral("control1085"));
-    versionLabel->setGeometry(DialogRect(40, 10, 119, 8));
 
     link = new CHyperLink(this);
     link->setObjectName(QStringLiteral("control1110"));
-    link->setGeometry(DialogRect(40, 25, 119, 8));
     link->setText(QString::fromLatin1(WebAddress));
     link->SetAddress(QString::fromLatin1(WebAddress));
+    link->setAccessibleDescription(tr("Opens the maker's web site in the web browser"));
     link->Prepare();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(DialogRect(178, 7, 32, 14));
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(versionLabel);
+    texts->addWidget(link);
+    texts->addStretch(1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(icon);
+    layout->addLayout(texts, 1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString CAboutDlg::VersionText()

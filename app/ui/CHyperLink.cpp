@@ -1,10 +1,14 @@
 #include "CHyperLink.h"
 
+#include "TargetStyle.h"
+
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace tessaly {
@@ -20,6 +24,25 @@ CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Reachable without a mouse: Tab reaches it, Space or Enter follows it.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QSize CHyperLink::sizeHint() const
+{
+    if (!fitToText)
+        return QLabel::sizeHint();
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    const QSize extent = QFontMetrics(underlined).size(Qt::TextSingleLine, text());
+    const int target = platform::qt::CurrentTargetPx();
+    return extent.expandedTo(QSize(target, target));
+}
+
+QSize CHyperLink::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void CHyperLink::Prepare()
@@ -28,21 +51,8 @@ void CHyperLink::Prepare()
         address = text();
     if (text().isEmpty())
         setText(address);
-    if (fitToText) {
-        QFont underlined = font();
-        underlined.setUnderline(true);
-        const QSize extent = QFontMetrics(underlined).size(Qt::TextSingleLine, text());
-        const QRect old = geometry();
-        QRect fitted(old.topLeft(), extent);
-        // Keep the edge or centre that the label's alignment keeps.
-        if (alignment() & Qt::AlignHCenter)
-            fitted.moveLeft(old.center().x() - extent.width() / 2);
-        else if (alignment() & Qt::AlignRight)
-            fitted.moveRight(old.right());
-        if (alignment() & Qt::AlignVCenter)
-            fitted.moveTop(old.center().y() - extent.height() / 2);
-        setGeometry(fitted);
-    }
+    // Fitted to its text: the layout gives the link the size of its underlined text, at least a target high.
+    updateGeometry();
     SetUnderlineMode(underlineMode);
     setToolTip(address);
 }
@@ -138,6 +148,11 @@ void CHyperLink::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(TextColour());
     painter.drawText(rect(), static_cast<int>(alignment()), text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void CHyperLink::enterEvent(QEnterEvent* event)
@@ -152,6 +167,15 @@ void CHyperLink::leaveEvent(QEvent* event)
     hovering = false;
     ApplyFont();
     QLabel::leaveEvent(event);
+}
+
+void CHyperLink::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Follow();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void CHyperLink::mouseReleaseEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 #include "CTessalyApp.h"
 
 #include "CTessalyDlg.h"
+#include "LargeTargets.h"
 #include "ScrollCursorOverlay.h"
 #include "StringTable.h"
 #include "platform/AsyncAccessibility.h"
@@ -73,6 +74,8 @@ int CTessalyApp::InitInstance()
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     QtSettingsStore store;
+    // Every window's controls take the target size from the start.
+    platform::qt::ApplyTargetSize(platform::qt::TargetPx(ReadLargeTargets(store)));
     const std::string language = store.GetString("Settings", "LanguageDll", "tessaly.exe");
     translator = std::make_unique<QTranslator>();
     std::map<int, std::string> texts = LoadLanguage(QString::fromStdString(language), *translator);

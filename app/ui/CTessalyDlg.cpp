@@ -9,6 +9,7 @@
 #include "NewsQuery.h"
 #include "NewsWindows.h"
 #include "SettingsSheetHost.h"
+#include "StatusParts.h"
 #include "StringTable.h"
 #include "TrackingPreview.h"
 #include "UdevMonitor.h"
@@ -27,19 +28,19 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace tessaly {
 
 namespace {
 
-constexpr int StatusBarHeightPx = 30;
 static_assert(MainWindowCore::DeviceChangeMessage == platform::devices::DeviceChangeMessage &&
               MainWindowCore::PowerBroadcastMessage == platform::devices::PowerBroadcastMessage);
 // Posted by the recognizer's wake: its queued engine notifications wait for the window thread.
@@ -78,11 +79,10 @@ MessageAnswer RunMessageBox(QWidget* parent, const QString& text, MessageButtons
     return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-template <class Widget> Widget* Control(QWidget* parent, int id, QRect dialogUnits)
+template <class Widget> Widget* Control(QWidget* parent, int id)
 {
     auto* widget = new Widget(parent);
     widget->setObjectName(QStringLiteral("control%1").arg(id));
-    widget->setGeometry(dialogUnits);
     return widget;
 }
 
@@ -108,8 +108,6 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
     setWindowIcon(ApplicationIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    logoImage = LogoImage();
-    logoMask = LogoMask();
     CreateControls();
     miniPanel = std::make_unique<CTessalyMiniDlg>(*this, desktop.clock);
     MainWindowServices services{
@@ -159,39 +157,54 @@ CTessalyDlg::~CTessalyDlg()
 
 void CTessalyDlg::CreateControls()
 {
-    const QRect client = DialogRect(0, 0, 281, 106);
-    setFixedSize(client.width(), client.height() + StatusBarHeightPx);
-
-    auto* settings = Control<QGroupBox>(this, 1151, DialogRect(6, 6, 89, 69));
-    settings->setTitle(QStringLiteral("Settings"));
-    speedButton = Control<QPushButton>(this, IDC_SPEED, DialogRect(12, 18, 75, 14));
-    speedButton->setText(QStringLiteral("&Speed..."));
-    clickingButton = Control<QPushButton>(this, IDC_CLICKING, DialogRect(12, 36, 75, 14));
-    clickingButton->setText(QStringLiteral("&Clicking..."));
-    controlPanelButton = Control<QPushButton>(this, IDC_CONTROL_PANEL, DialogRect(12, 54, 75, 14));
-    controlPanelButton->setText(QStringLiteral("Control &Panel..."));
+    auto* settings = Control<QGroupBox>(this, 1151);
+    settings->setTitle(tr("Settings"));
+    speedButton = Control<QPushButton>(settings, IDC_SPEED);
+    speedButton->setText(tr("&Speed..."));
+    speedButton->setAccessibleDescription(tr("Opens the settings at the Movement page"));
+    clickingButton = Control<QPushButton>(settings, IDC_CLICKING);
+    clickingButton->setText(tr("&Clicking..."));
+    clickingButton->setAccessibleDescription(tr("Opens the settings at the Clicking page"));
+    controlPanelButton = Control<QPushButton>(settings, IDC_CONTROL_PANEL);
+    controlPanelButton->setText(tr("Control &Panel..."));
+    controlPanelButton->setAccessibleDescription(tr("Opens the settings at the Setup page"));
+    quitButton = Control<QPushButton>(this, IDC_QUIT);
+    quitButton->setText(tr("&Quit"));
+    quitButton->setAccessibleDescription(tr("Asks whether to quit Tessaly"));
     // Enter never presses a button here, as it never closes the window.
-    for (QPushButton* button : {speedButton, clickingButton, controlPanelButton})
+    for (QPushButton* button : {speedButton, clickingButton, controlPanelButton, quitButton})
         button->setAutoDefault(false);
     connect(speedButton, &QPushButton::clicked, this, [this] { OpenSettingsSheet(1); });
     connect(clickingButton, &QPushButton::clicked, this, [this] { OpenSettingsSheet(2); });
     connect(controlPanelButton, &QPushButton::clicked, this, [this] { OpenSettingsSheet(0); });
+    // The same question as Esc and the close box.
+    connect(quitButton, &QPushButton::clicked, this, [this] { reject(); });
+    auto* settingsColumn = new QVBoxLayout(settings);
+    settingsColumn->addWidget(speedButton);
+    settingsColumn->addWidget(clickingButton);
+    settingsColumn->addWidget(controlPanelButton);
 
-    auto* positioning = Control<QGroupBox>(this, 1152, DialogRect(103, 7, 78, 38));
-    positioning->setTitle(QStringLiteral("Cursor Positioning"));
-    relativeButton = Control<QRadioButton>(this, IDC_RELATIVE, DialogRect(115, 18, 59, 10));
-    relativeButton->setText(QStringLiteral("&Relative"));
-    absoluteButton = Control<QRadioButton>(this, IDC_ABSOLUTE, DialogRect(115, 30, 59, 10));
-    absoluteButton->setText(QStringLiteral("&Absolute"));
+    auto* positioning = Control<QGroupBox>(this, 1152);
+    positioning->setTitle(tr("Cursor Positioning"));
+    relativeButton = Control<QRadioButton>(positioning, IDC_RELATIVE);
+    relativeButton->setText(tr("&Relative"));
+    relativeButton->setAccessibleDescription(tr("Head movement moves the cursor, as a mouse does"));
+    absoluteButton = Control<QRadioButton>(positioning, IDC_ABSOLUTE);
+    absoluteButton->setText(tr("&Absolute"));
+    absoluteButton->setAccessibleDescription(tr("The cursor goes where the head points"));
     auto* modes = new QButtonGroup(this);
     modes->addButton(relativeButton);
     modes->addButton(absoluteButton);
     connect(relativeButton, &QRadioButton::clicked, this, [this] { core->SetMotionMode(true); });
     connect(absoluteButton, &QRadioButton::clicked, this, [this] { core->SetMotionMode(false); });
+    auto* positioningColumn = new QVBoxLayout(positioning);
+    positioningColumn->addWidget(relativeButton);
+    positioningColumn->addWidget(absoluteButton);
 
-    auto* profileLabel = Control<QLabel>(this, 1154, DialogRect(103, 48, 71, 8));
-    profileLabel->setText(QStringLiteral("Pr&ofile:"));
-    profileCombo = Control<QComboBox>(this, IDC_PROFILE, DialogRect(102, 58, 78, 12));
+    auto* profileLabel = Control<QLabel>(this, 1154);
+    profileLabel->setText(tr("Pr&ofile:"));
+    profileCombo = Control<QComboBox>(this, IDC_PROFILE);
+    profileCombo->setAccessibleName(tr("Profile"));
     profileLabel->setBuddy(profileCombo);
     connect(profileCombo, &QComboBox::activated, this, [this](int index) {
         if (fillingCombo || ended)
@@ -200,14 +213,10 @@ void CTessalyDlg::CreateControls()
         core->Profiles().SelectProfileFromCombo();
     });
 
-    dwellCheck = Control<QCheckBox>(this, IDC_DWELL, DialogRect(122, 79, 58, 10));
-    dwellCheck->setText(QStringLiteral("&Dwell Clicking"));
-    // The caption is wider in this desktop's font than the layout allows: grow the box to the left, so
-    // that its right edge stays in line with the profile box above.
-    if (const int wanted = dwellCheck->sizeHint().width(); wanted > dwellCheck->width()) {
-        const QRect box = dwellCheck->geometry();
-        dwellCheck->setGeometry(box.right() + 1 - wanted, box.top(), wanted, box.height());
-    }
+    dwellCheck = Control<QCheckBox>(this, IDC_DWELL);
+    dwellCheck->setText(tr("&Dwell Clicking"));
+    dwellCheck->setAccessibleDescription(
+        tr("Starts Ostrevo, the toolbar that clicks where the cursor rests"));
     dwellCheck->setEnabled(false);
     connect(dwellCheck, &QCheckBox::clicked, this, [this](bool on) {
         core->Clicks().showDwellClickingToolbar = on;
@@ -215,21 +224,40 @@ void CTessalyDlg::CreateControls()
         dwellToolbar->SetDwellToolbar(on);
     });
 
-    auto* viewLabel = Control<QLabel>(this, 1153, DialogRect(195, 7, 79, 8));
-    viewLabel->setText(QStringLiteral("Camera View:"));
+    auto* viewLabel = Control<QLabel>(this, 1153);
+    viewLabel->setText(tr("Camera View:"));
     viewWidget = new CameraViewWidget(cameraView, this);
     viewWidget->setObjectName(QStringLiteral("control%1").arg(IDC_CAMERA_VIEW));
-    viewWidget->setGeometry(DialogRect(195, 18, 70, 57));
+    viewWidget->setFixedSize(DialogRect(0, 0, 70, 57).size());
+    viewWidget->setAccessibleName(tr("Camera view"));
+    logo = new LogoWidget(this);
 
-    statusBar = new QStatusBar(this);
-    statusBar->setSizeGripEnabled(false);
-    statusBar->setGeometry(0, client.height(), client.width(), StatusBarHeightPx);
-    for (QLabel*& part : statusParts) {
-        part = new QLabel(statusBar);
-        part->setFrameShape(QFrame::Panel);
-        part->setFrameShadow(QFrame::Sunken);
-        statusBar->addWidget(part, 1);
-    }
+    auto* left = new QVBoxLayout;
+    left->addWidget(settings);
+    left->addWidget(logo);
+    left->addStretch(1);
+    left->addWidget(quitButton);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(positioning);
+    middle->addWidget(profileLabel);
+    middle->addWidget(profileCombo);
+    middle->addWidget(dwellCheck);
+    middle->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(viewLabel);
+    right->addWidget(viewWidget);
+    right->addStretch(1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(middle);
+    columns->addLayout(right);
+
+    statusParts = new StatusParts(4, this);
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(columns, 1);
+    window->addWidget(statusParts);
+    // The window is as large as its controls need, in any font and at any target size.
+    window->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 int CTessalyDlg::Run()
@@ -512,6 +540,7 @@ public:
     void SetDwellToolbar(bool on) override { window.SetDwellToolbar(on); }
     int SetSpeech(bool on, bool report) override { return window.Core().SetSpeech(on, report); }
     void RefreshProfileCombo() override { window.RefreshProfileCombo(); }
+    void PaintLogo(QPainter& painter, const QRect& rect) override { tessaly::PaintLogo(painter, rect); }
     bool CanWatchTyping() const override { return window.Core().Keyboard() != nullptr; }
     void SetTrackingPreview(std::shared_ptr<TrackingPreview> preview) override
     {
@@ -580,13 +609,13 @@ void CTessalyDlg::RefreshStatusTexts()
         QStringLiteral("Center: %1").arg(QString::fromStdString(slots[SlotCenter].GetText())),
     };
     for (std::size_t part = 0; part < texts.size(); ++part)
-        statusParts[part]->setText(texts[part]);
+        statusParts->SetText(static_cast<int>(part), texts[part]);
     miniPanel->SetStatusTexts(texts);
 }
 
 QString CTessalyDlg::StatusText(int part) const
 {
-    return part >= 0 && part < 4 ? statusParts[part]->text() : QString();
+    return statusParts->Text(part);
 }
 
 void CTessalyDlg::SetTitle(const std::string& title)
@@ -627,7 +656,7 @@ void CTessalyDlg::LayOutCameraView()
 
 void CTessalyDlg::SetStatusCameraText(const std::string& text)
 {
-    statusParts[3]->setText(QString::fromStdString(text));
+    statusParts->SetText(3, QString::fromStdString(text));
 }
 
 void CTessalyDlg::RefreshCameraView(double x, double y)
@@ -664,13 +693,6 @@ bool CTessalyDlg::event(QEvent* event)
         return true;
     }
     return CTrayDialog::event(event);
-}
-
-void CTessalyDlg::paintEvent(QPaintEvent* event)
-{
-    CTrayDialog::paintEvent(event);
-    QPainter painter(this);
-    DrawMasked(logoImage, logoMask, painter, DialogRect(7, 79, 91, 9).topLeft());
 }
 
 void CTessalyDlg::contextMenuEvent(QContextMenuEvent* event)

@@ -25,7 +25,6 @@ class QEventLoop;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QStatusBar;
 
 namespace platform::devices {
 class DeviceEventAdapter;
@@ -44,6 +43,8 @@ namespace tessaly {
 class TrackingPreview;
 
 class CTessalyMiniDlg;
+class LogoWidget;
+class StatusParts;
 class NewsWindows;
 class CTessalyPropertySheet;
 
@@ -97,6 +98,7 @@ enum MainWindowControl : int
     IDC_ABSOLUTE = 1042,
     IDC_CAMERA_VIEW = 1077,
     IDC_LOGO = 1144,
+    IDC_QUIT = 1155,
 };
 
 // Tessaly's main window: owns the main window's core (camera, workers, cursor engine, settings) and the
@@ -187,7 +189,6 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void OnTrayCommand(int command) override;
     void OnShowPanel() override;
@@ -234,10 +235,9 @@ private:
     QComboBox* profileCombo = nullptr;
     QCheckBox* dwellCheck = nullptr;
     CameraViewWidget* viewWidget = nullptr;
-    QStatusBar* statusBar = nullptr;
-    QLabel* statusParts[4] = {};
-    QImage logoImage;
-    QImage logoMask;
+    QPushButton* quitButton = nullptr;
+    StatusParts* statusParts = nullptr;
+    LogoWidget* logo = nullptr;
 };
 
 } // namespace tessaly

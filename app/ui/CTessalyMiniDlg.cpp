@@ -3,22 +3,15 @@
 #include "Artwork.h"
 #include "CTessalyDlg.h"
 #include "DialogUnits.h"
+#include "StatusParts.h"
 #include "StringTable.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace tessaly {
-
-namespace {
-
-constexpr int StatusBarHeightPx = 30;
-const QRect ViewUnits = DialogRect(4, 4, 56, 49);
-const QRect LogoUnits = DialogRect(66, 8, 91, 9);
-
-} // namespace
 
 CTessalyMiniDlg::CTessalyMiniDlg(CTessalyDlg& mainWindow, const platform::Clock& clock)
     : mainWindow(mainWindow), redrawStopwatch(clock)
@@ -27,30 +20,31 @@ CTessalyMiniDlg::CTessalyMiniDlg(CTessalyDlg& mainWindow, const platform::Clock&
     setWindowIcon(ApplicationIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    const QRect client = DialogRect(0, 0, 158, 57);
-    setFixedSize(client.width(), client.height() + StatusBarHeightPx);
-    logoImage = LogoImage();
-    logoMask = LogoMask();
 
     viewWidget = new CameraViewWidget(cameraView, this);
     viewWidget->setObjectName(QStringLiteral("control1077"));
-    viewWidget->setGeometry(ViewUnits);
-    controlPanelButton = new QPushButton(QStringLiteral("Control &Panel..."), this);
+    viewWidget->setFixedSize(DialogRect(0, 0, 56, 49).size());
+    viewWidget->setAccessibleName(tr("Camera view"));
+    controlPanelButton = new QPushButton(tr("Control &Panel..."), this);
     controlPanelButton->setObjectName(QStringLiteral("control1038"));
-    controlPanelButton->setGeometry(DialogRect(66, 32, 86, 14));
+    controlPanelButton->setAccessibleDescription(tr("Opens the settings at the Setup page"));
     controlPanelButton->setAutoDefault(false);
     connect(controlPanelButton, &QPushButton::clicked, this, [this] { OnControlPanel(); });
+    auto* logo = new LogoWidget(this);
 
-    statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("control1"));
-    statusBar->setSizeGripEnabled(false);
-    statusBar->setGeometry(0, client.height(), client.width(), StatusBarHeightPx);
-    for (QLabel*& part : statusParts) {
-        part = new QLabel(statusBar);
-        part->setFrameShape(QFrame::Panel);
-        part->setFrameShadow(QFrame::Sunken);
-        statusBar->addWidget(part, 1);
-    }
+    auto* side = new QVBoxLayout;
+    side->addWidget(logo);
+    side->addStretch(1);
+    side->addWidget(controlPanelButton);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(viewWidget);
+    columns->addLayout(side);
+    statusParts = new StatusParts(3, this);
+    statusParts->setObjectName(QStringLiteral("control1"));
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(columns, 1);
+    window->addWidget(statusParts);
+    window->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 CTessalyMiniDlg::~CTessalyMiniDlg() = default;
@@ -126,12 +120,12 @@ void CTessalyMiniDlg::UpdateTitle(bool paused, bool tracking)
 void CTessalyMiniDlg::SetStatusTexts(const std::array<QString, 3>& texts)
 {
     for (std::size_t part = 0; part < texts.size(); ++part)
-        statusParts[part]->setText(texts[part]);
+        statusParts->SetText(static_cast<int>(part), texts[part]);
 }
 
 QString CTessalyMiniDlg::StatusText(int part) const
 {
-    return part >= 0 && part < 3 ? statusParts[static_cast<std::size_t>(part)]->text() : QString();
+    return part < 3 ? statusParts->Text(part) : QString();
 }
 
 void CTessalyMiniDlg::OnControlPanel()
@@ -147,15 +141,6 @@ void CTessalyMiniDlg::reject()
 {
     // The quit question and the save prompt are the main window's; its end ends the program.
     mainWindow.Core().OnCancel();
-}
-
-void CTessalyMiniDlg::paintEvent(QPaintEvent* event)
-{
-    CTrayDialog::paintEvent(event);
-    if (isMinimized())
-        return;
-    QPainter painter(this);
-    DrawMasked(logoImage, logoMask, painter, LogoUnits.topLeft());
 }
 
 } // namespace tessaly

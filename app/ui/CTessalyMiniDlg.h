@@ -10,11 +10,11 @@
 
 class QLabel;
 class QPushButton;
-class QStatusBar;
 
 namespace tessaly {
 
 class CTessalyDlg;
+class StatusParts;
 
 // The compact stand-in for the main window: a camera view redrawn at most every 20 ms, "Control &Panel...",
 // a three-part status bar with the click, pause and center keys, and the tracking state in its title.
@@ -46,7 +46,6 @@ public:
 
 protected:
     void reject() override;
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -60,10 +59,7 @@ private:
     std::atomic<bool> visibleForFrames{false};
     CameraViewWidget* viewWidget = nullptr;
     QPushButton* controlPanelButton = nullptr;
-    QStatusBar* statusBar = nullptr;
-    std::array<QLabel*, 3> statusParts{};
-    QImage logoImage;
-    QImage logoMask;
+    StatusParts* statusParts = nullptr;
 };
 
 } // namespace tessaly

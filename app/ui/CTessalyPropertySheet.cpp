@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -18,14 +19,19 @@ namespace tessaly {
 
 namespace {
 
-constexpr const char* PageTitles[CTessalyPropertySheet::PageCount] = {"Setup",    "Movement", "Clicking",
-                                                                      "Behavior", "Gravity",  "Tracking"};
+constexpr const char* PageTitles[CTessalyPropertySheet::PageCount] = {
+    QT_TRANSLATE_NOOP("CTessalyPropertySheet", "Setup"),
+    QT_TRANSLATE_NOOP("CTessalyPropertySheet", "Movement"),
+    QT_TRANSLATE_NOOP("CTessalyPropertySheet", "Clicking"),
+    QT_TRANSLATE_NOOP("CTessalyPropertySheet", "Behavior"),
+    QT_TRANSLATE_NOOP("CTessalyPropertySheet", "Gravity"),
+    QT_TRANSLATE_NOOP("CTessalyPropertySheet", "Tracking")};
 
 } // namespace
 
 CTessalyPropertySheet::CTessalyPropertySheet(SettingsSheetHost& host, QWidget* parent) : QDialog(parent)
 {
-    pages = new QTabWidget(this);
+    pages = MakePages();
     const auto refresh = [this] { QuerySiblings(SiblingRefreshCode, 0); };
     settingsPages = {new CSetupPropertyPage(host, refresh), new CCursorPropertyPage(host),
                      new CClickingPropertyPage(host),       new CCursorBehaviorPropPage(host),
@@ -37,17 +43,28 @@ CTessalyPropertySheet::CTessalyPropertySheet(SettingsSheetHost& host, QWidget* p
 
 CTessalyPropertySheet::CTessalyPropertySheet(QWidget* parent) : QDialog(parent)
 {
-    pages = new QTabWidget(this);
+    pages = MakePages();
     for (const char* title : PageTitles) {
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(title));
         page->setMinimumSize(360, 260);
-        pages->addTab(page, QString::fromLatin1(title));
+        pages->addTab(page, tr(title));
     }
     AddCloseButton();
 }
 
 CTessalyPropertySheet::~CTessalyPropertySheet() = default;
+
+QTabWidget* CTessalyPropertySheet::MakePages()
+{
+    auto* tabs = new QTabWidget(this);
+    // Every tab shows its whole title: the sheet is made wide enough, rather than hiding tabs behind small
+    // scroll arrows.
+    tabs->tabBar()->setUsesScrollButtons(false);
+    tabs->tabBar()->setElideMode(Qt::ElideNone);
+    tabs->tabBar()->setExpanding(false);
+    return tabs;
+}
 
 void CTessalyPropertySheet::AddCloseButton()
 {
@@ -63,6 +80,7 @@ void CTessalyPropertySheet::AddCloseButton()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 void CTessalyPropertySheet::SetActivePage(int index)

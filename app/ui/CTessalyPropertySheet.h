@@ -58,6 +58,7 @@ protected:
     void accept() override {}
 
 private:
+    QTabWidget* MakePages();
     void AddCloseButton();
 
     QTabWidget* pages = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QVBoxLayout>
 
 namespace tessaly {
 
@@ -30,30 +32,40 @@ constexpr int CameraLabelId = 1190;
 } // namespace
 
 CTrackingPropertyPage::CTrackingPropertyPage(SettingsSheetHost& host, QWidget* parent)
-    : CSettingsPage(QStringLiteral("Tracking"), parent), host(host), program(host.Program()),
+    : CSettingsPage(QStringLiteral("Tracking"), tr("Tracking"), parent), host(host), program(host.Program()),
       preview(std::make_shared<TrackingPreview>())
 {
-    Control<QGroupBox>(1076, PageRect(7, 7, 178, 134))->hide();
-    auto* dotText = Control<QLineEdit>(1001, PageRect(190, 7, 92, 14));
+    // The group box and the edit are never shown; the preview is drawn in an area of its own.
+    Control<QGroupBox>(1076)->hide();
+    auto* dotText = Control<QLineEdit>(1001);
     dotText->setReadOnly(true);
     dotText->hide();
-    leds = Control<QCheckBox>(1002, PageRect(178, 28, 106, 10));
-    leds->setText(QStringLiteral("&Camera LEDs On"));
-    grayscale = Control<QCheckBox>(1164, PageRect(178, 38, 106, 10));
-    grayscale->setText(QStringLiteral("Greyscale Tracking Mode"));
+    previewArea = new QWidget(this);
+    previewArea->setObjectName(QStringLiteral("preview"));
+    previewArea->setMinimumSize(PreviewAreaSize);
+    previewArea->setAccessibleName(tr("What the camera sees"));
+    leds = Control<QCheckBox>(1002);
+    leds->setText(tr("&Camera LEDs On"));
+    leds->setAccessibleDescription(tr("The camera's infrared lights, which make a reflective dot shine"));
+    grayscale = Control<QCheckBox>(1164);
+    grayscale->setText(tr("Greyscale Tracking Mode"));
     grayscale->hide();
     // Any webcam serves; the list offers every one attached, the demo camera and recorded sessions.
-    auto* cameraLabel = Control<QLabel>(CameraLabelId, PageRect(178, 53, 106, 8));
+    cameraLabel = Control<QLabel>(CameraLabelId);
     cameraLabel->setText(tr("Ca&mera:"));
-    cameraList = Control<CameraSourceBox>(CameraListId, PageRect(178, 63, 106, 12));
+    cameraList = Control<CameraSourceBox>(CameraListId);
+    cameraList->setAccessibleName(tr("Camera"));
     cameraLabel->setBuddy(cameraList);
     cameraLabel->setVisible(program.CameraSources() != nullptr);
     cameraList->setVisible(program.CameraSources() != nullptr);
-    lightFiltering = Control<QCheckBox>(1086, PageRect(178, 148, 76, 8));
-    lightFiltering->setText(QStringLiteral("&Light Filtering"));
+    lightFiltering = Control<QCheckBox>(1086);
+    lightFiltering->setText(tr("&Light Filtering"));
+    lightFiltering->setAccessibleDescription(tr("Sets how bright a spot must be to count"));
     lightFiltering->hide();
-    threshold = AddSlider(1087, 1088, 1141, 1142, PageRect(173, 163, 12, 12), PageRect(185, 161, 70, 15),
-                          PageRect(255, 163, 12, 12), PageRect(258, 148, 19, 8));
+    const SliderRow thresholdRow =
+        AddSlider({1087, 1088, 1141, 1142},
+                  {tr("Threshold"), tr("Decrease the threshold"), tr("Increase the threshold")}, 253);
+    threshold = thresholdRow.slider;
     {
         // Not a move of the user's: the record keeps its threshold.
         const QSignalBlocker block(threshold);
@@ -62,23 +74,42 @@ CTrackingPropertyPage::CTrackingPropertyPage(SettingsSheetHost& host, QWidget* p
     ShowThreshold(false);
 
     // The object type and size stay in the profile but are not offered on the page.
-    auto* type = Control<QLabel>(1151, PageRect(190, 53, 57, 8));
-    type->setText(QStringLiteral("Object type:"));
+    auto* type = Control<QLabel>(1151);
+    type->setText(tr("Object type:"));
     type->hide();
-    dot = Control<QRadioButton>(1111, PageRect(211, 64, 66, 10));
-    dot->setText(QStringLiteral("&Dot"));
+    dot = Control<QRadioButton>(1111);
+    dot->setText(tr("&Dot"));
     dot->hide();
-    crestlet = Control<QRadioButton>(1112, PageRect(211, 78, 66, 10));
-    crestlet->setText(QStringLiteral("&Crestlet"));
+    crestlet = Control<QRadioButton>(1112);
+    crestlet->setText(tr("&Crestlet"));
     crestlet->hide();
-    auto* size = Control<QLabel>(1152, PageRect(7, 148, 125, 8));
-    size->setText(QStringLiteral("&Preferred Object Size (pixels):"));
+    auto* size = Control<QLabel>(1152);
+    size->setText(tr("&Preferred Object Size (pixels):"));
     size->hide();
-    objectSize = AddSlider(1003, 1089, 1139, 1140, PageRect(29, 163, 12, 12), PageRect(41, 161, 70, 15),
-                           PageRect(111, 163, 12, 12), PageRect(134, 148, 19, 8));
+    const SliderRow sizeRow = AddSlider(
+        {1003, 1089, 1139, 1140},
+        {tr("Preferred object size"), tr("Decrease the object size"), tr("Increase the object size")}, 999);
+    objectSize = sizeRow.slider;
     size->setBuddy(objectSize);
     for (int id : {1003, 1139, 1140, 1089})
         findChild<QWidget*>(QStringLiteral("control%1").arg(id))->hide();
+
+    auto* options = new QVBoxLayout;
+    options->addWidget(leds);
+    options->addWidget(grayscale);
+    options->addWidget(cameraLabel);
+    options->addWidget(cameraList);
+    options->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(previewArea, 1);
+    top->addLayout(options);
+    auto* filtering = new QHBoxLayout;
+    filtering->addWidget(lightFiltering);
+    filtering->addLayout(thresholdRow.layout, 1);
+    filtering->addWidget(thresholdRow.value);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top, 1);
+    page->addLayout(filtering);
 
     connect(leds, &QCheckBox::clicked, this, [this] { OnLeds(); });
     connect(grayscale, &QCheckBox::clicked, this, [this](bool on) {
@@ -105,19 +136,11 @@ CTrackingPropertyPage::~CTrackingPropertyPage()
     host.SetTrackingPreview(nullptr);
 }
 
-QSlider* CTrackingPropertyPage::AddSlider(int id, int labelId, int lessId, int moreId, QRect lessRect,
-                                          QRect sliderRect, QRect moreRect, QRect labelRect)
+SliderRow CTrackingPropertyPage::AddSlider(const SliderIds& ids, const SliderNames& names, int widest)
 {
-    auto* less = Control<QPushButton>(lessId, lessRect);
-    less->setText(QStringLiteral("<"));
-    auto* slider = Control<QSlider>(id, sliderRect);
-    slider->setOrientation(Qt::Horizontal);
-    slider->setProperty(LabelIdProperty, labelId);
-    auto* more = Control<QPushButton>(moreId, moreRect);
-    more->setText(QStringLiteral(">"));
-    Control<QLabel>(labelId, labelRect);
-    ConnectStepButtons(this, less, slider, more, [this](QSlider* moved) { OnSlider(moved); });
-    return slider;
+    const SliderRow row = MakeSliderRow(*this, this, ids, names, QString::number(widest));
+    ConnectStepButtons(this, row.less, row.slider, row.more, [this](QSlider* moved) { OnSlider(moved); });
+    return row;
 }
 
 void CTrackingPropertyPage::OnInitDialog()
@@ -126,7 +149,7 @@ void CTrackingPropertyPage::OnInitDialog()
     cameraList->SetProgram(program);
     FillControls();
     ApplyScorer();
-    previewPosition = findChild<QWidget*>(QStringLiteral("control1076"))->geometry().topLeft();
+    previewPosition = previewArea->geometry().topLeft();
     if (AcceptsThreshold(program.Connection().hardwareRevision)) {
         lightFiltering->show();
         ShowThreshold(lightFiltering->isChecked());
@@ -253,11 +276,10 @@ void CTrackingPropertyPage::paintEvent(QPaintEvent* event)
     CSettingsPage::paintEvent(event);
     const QImage picture = preview->Picture();
     if (!picture.isNull()) {
-        // The picture is fitted into the preview's area from its corner on, keeping its proportions: at its
-        // own size it would cover the page's controls in this desktop's font.
-        const QWidget* area = findChild<QWidget*>(QStringLiteral("control1076"));
-        const QSize room = area != nullptr ? area->size() : picture.size();
-        const QSize shown = picture.size().scaled(room, Qt::KeepAspectRatio).boundedTo(picture.size());
+        // The picture fills its area from the corner on, keeping its proportions, never larger than itself.
+        const QRect area = previewArea->geometry();
+        previewPosition = area.topLeft();
+        const QSize shown = picture.size().scaled(area.size(), Qt::KeepAspectRatio).boundedTo(picture.size());
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRect(previewPosition, shown), picture);

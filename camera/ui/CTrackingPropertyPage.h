@@ -1,8 +1,10 @@
 #pragma once
 
 #include "CSettingsPage.h"
+#include "PageSlider.h"
 
 #include <QPoint>
+#include <QSize>
 
 #include <memory>
 
@@ -32,6 +34,8 @@ public:
     ~CTrackingPropertyPage() override;
 
     void OnQuerySiblings(std::uintptr_t code, std::intptr_t lParam) override;
+    // The room the preview is drawn in at the least, in logical pixels: the camera picture at half size.
+    static constexpr QSize PreviewAreaSize{320, 240};
     TrackingPreview& Preview() const { return *preview; }
     CameraSourceBox& CameraList() const { return *cameraList; }
     QPoint PreviewPosition() const { return previewPosition; }
@@ -49,14 +53,15 @@ private:
     void ShowThreshold(bool shown);
     void OnSlider(QSlider* slider);
     void OnPreset(int preset, int objectSize);
-    QSlider* AddSlider(int id, int labelId, int lessId, int moreId, QRect less, QRect slider, QRect more,
-                       QRect label);
+    SliderRow AddSlider(const SliderIds& ids, const SliderNames& names, int widest);
 
     SettingsSheetHost& host;
     RunningProgram& program;
     std::shared_ptr<TrackingPreview> preview;
     bool initialized = false;
     QPoint previewPosition;
+    QWidget* previewArea = nullptr;
+    QLabel* cameraLabel = nullptr;
     QCheckBox* leds = nullptr;
     QCheckBox* grayscale = nullptr;
     QCheckBox* lightFiltering = nullptr;

@@ -8,10 +8,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace tessaly {
 
@@ -25,10 +27,25 @@ struct ClickRow
     int textId;
     int enableId;
     int stickyId;
+    const char* changeName;
+    const char* enableName;
+    const char* stickyName;
 };
-constexpr ClickRow Rows[3] = {{"Left Click:", 1043, "C&hange...", 1094, 1053, 1054},
-                              {"Right Click:", 1046, "Ch&ange...", 1095, 1055, 1056},
-                              {"Middle Click:", 1047, "Cha&nge...", 1096, 1024, 1057}};
+constexpr ClickRow Rows[3] = {{QT_TRANSLATE_NOOP("CClickingPropertyPage", "Left Click:"), 1043,
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "C&hange..."), 1094, 1053, 1054,
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "Change the left click hot key"),
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "Enable the left click hot key"),
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "Sticky left click")},
+                              {QT_TRANSLATE_NOOP("CClickingPropertyPage", "Right Click:"), 1046,
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "Ch&ange..."), 1095, 1055, 1056,
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "Change the right click hot key"),
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "Enable the right click hot key"),
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "Sticky right click")},
+                              {QT_TRANSLATE_NOOP("CClickingPropertyPage", "Middle Click:"), 1047,
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "Cha&nge..."), 1096, 1024, 1057,
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "Change the middle click hot key"),
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "Enable the middle click hot key"),
+                               QT_TRANSLATE_NOOP("CClickingPropertyPage", "Sticky middle click")}};
 
 // The switch lists' commands in their shown order, "<Disabled>" first.
 constexpr int SwitchSlots[] = {-1,         SlotLeftClick, SlotRightClick, SlotMiddleClick, SlotPrecision,
@@ -40,23 +57,30 @@ constexpr int SwitchControls[] = {1105, 1106, 1108, 1026, 1051, 1059, 1058};
 } // namespace
 
 CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* parent)
-    : CSettingsPage(QStringLiteral("Clicking"), parent), host(host), program(host.Program())
+    : CSettingsPage(QStringLiteral("Clicking"), tr("Clicking"), parent), host(host), program(host.Program())
 {
-    auto box = [this](int id, const char* text, QRect rect) {
-        auto* b = Control<QCheckBox>(id, rect);
-        b->setText(QString::fromLatin1(text));
-        return b;
-    };
+    auto* keys = new QGridLayout;
     for (int slot = 0; slot < 3; ++slot) {
         const ClickRow& r = Rows[slot];
-        const int y = 12 + slot * 16;
-        auto* caption = new QLabel(QString::fromLatin1(r.label), this);
-        caption->setGeometry(PageRect(14, y, 50, 8));
-        keyTexts[slot] = Control<QLabel>(r.textId, PageRect(66, y, 60, 8));
-        auto* change = Control<QPushButton>(r.changeId, PageRect(128, y - 2, 50, 13));
-        change->setText(QString::fromLatin1(r.change));
-        enables[slot] = box(r.enableId, "Enable", PageRect(184, y, 40, 10));
-        stickies[slot] = box(r.stickyId, "Sticky", PageRect(228, y, 40, 10));
+        auto* caption = new QLabel(tr(r.label), this);
+        keyTexts[slot] = Control<QLabel>(r.textId);
+        auto* change = Control<QPushButton>(r.changeId);
+        change->setText(tr(r.change));
+        change->setAccessibleName(tr(r.changeName));
+        change->setAutoDefault(false);
+        enables[slot] = Control<QCheckBox>(r.enableId);
+        enables[slot]->setText(tr("Enable"));
+        enables[slot]->setAccessibleName(tr(r.enableName));
+        stickies[slot] = Control<QCheckBox>(r.stickyId);
+        stickies[slot]->setText(tr("Sticky"));
+        stickies[slot]->setAccessibleName(tr(r.stickyName));
+        stickies[slot]->setAccessibleDescription(
+            tr("One press of the key holds the button down, the next press lets it go"));
+        keys->addWidget(caption, slot, 0);
+        keys->addWidget(keyTexts[slot], slot, 1);
+        keys->addWidget(change, slot, 2);
+        keys->addWidget(enables[slot], slot, 3);
+        keys->addWidget(stickies[slot], slot, 4);
         connect(change, &QPushButton::clicked, this, [this, slot] { OnChange(slot); });
         connect(enables[slot], &QCheckBox::clicked, this, [this, slot] {
             {
@@ -74,14 +98,21 @@ CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* p
             program.MarkModified();
         });
     }
+    keys->setColumnStretch(5, 1);
 
-    Control<QGroupBox>(1105, PageRect(7, 62, 270, 48))->setTitle(QStringLiteral("Ability Switch"));
-    switchTwo = AddSwitchRow(1106, "Left", 1026, 1059, 74);
+    auto* switchGroup = Control<QGroupBox>(1105);
+    switchGroup->setTitle(tr("Ability Switch"));
+    auto* switchGrid = new QGridLayout(switchGroup);
+    switchTwo = AddSwitchRow(switchGroup, switchGrid, 0, 1106, tr("Left"), 1026, 1059, tr("Left switch"),
+                             tr("Sticky left switch"));
     stickyTwo = findChild<QCheckBox*>(QStringLiteral("control1059"));
-    switchOne = AddSwitchRow(1108, "Right", 1051, 1058, 92);
+    switchOne = AddSwitchRow(switchGroup, switchGrid, 1, 1108, tr("Right"), 1051, 1058, tr("Right switch"),
+                             tr("Sticky right switch"));
     stickyOne = findChild<QCheckBox*>(QStringLiteral("control1058"));
+    switchGrid->setColumnStretch(3, 1);
     for (int id : SwitchControls)
         findChild<QWidget*>(QStringLiteral("control%1").arg(id))->setEnabled(false);
+
     const auto pick = [this](QComboBox* list, int SwitchSettings::*action) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, list, action](int index) {
             if (index < 0)
@@ -108,10 +139,26 @@ CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* p
     flip(stickyOne, &SwitchSettings::stickyOne);
     flip(stickyTwo, &SwitchSettings::stickyTwo);
 
-    dwellToolbar = box(1040, "&Show Dwell Clicking Toolbar", PageRect(14, 118, 200, 10));
+    dwellToolbar = Control<QCheckBox>(1040);
+    dwellToolbar->setText(tr("&Show Dwell Clicking Toolbar"));
+    dwellToolbar->setAccessibleDescription(
+        tr("Starts Ostrevo, the toolbar that clicks where the cursor rests"));
     dwellToolbar->setEnabled(false);
-    doubleClickAssist = box(1052, "&Double Click Assist", PageRect(14, 132, 200, 10));
-    speech = box(1147, "&Use speech recognition for clicking and hotkeys", PageRect(14, 146, 260, 10));
+    doubleClickAssist = Control<QCheckBox>(1052);
+    doubleClickAssist->setText(tr("&Double Click Assist"));
+    doubleClickAssist->setAccessibleDescription(
+        tr("The cursor is held still while you click, so that two clicks make a double click"));
+    speech = Control<QCheckBox>(1147);
+    speech->setText(tr("&Use speech recognition for clicking and hotkeys"));
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(keys);
+    page->addWidget(switchGroup);
+    page->addWidget(dwellToolbar);
+    page->addWidget(doubleClickAssist);
+    page->addWidget(speech);
+    page->addStretch(1);
+
     connect(dwellToolbar, &QCheckBox::clicked, this, [this] { OnDwellToolbar(); });
     connect(doubleClickAssist, &QCheckBox::clicked, this, [this](bool on) {
         {
@@ -123,13 +170,21 @@ CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* p
     connect(speech, &QCheckBox::clicked, this, [this] { OnSpeech(); });
 }
 
-QComboBox* CClickingPropertyPage::AddSwitchRow(int labelId, const char* label, int listId, int stickyId,
-                                               int y)
+QComboBox* CClickingPropertyPage::AddSwitchRow(QWidget* group, QGridLayout* grid, int row, int labelId,
+                                               const QString& label, int listId, int stickyId,
+                                               const QString& listName, const QString& stickyName)
 {
-    Control<QLabel>(labelId, PageRect(14, y + 2, 30, 8))->setText(QString::fromLatin1(label));
-    auto* list = Control<QComboBox>(listId, PageRect(46, y, 110, 14));
-    auto* sticky = Control<QCheckBox>(stickyId, PageRect(164, y + 2, 40, 10));
-    sticky->setText(QStringLiteral("Sticky"));
+    auto* caption = Control<QLabel>(labelId, group);
+    caption->setText(label);
+    auto* list = Control<QComboBox>(listId, group);
+    list->setAccessibleName(listName);
+    caption->setBuddy(list);
+    auto* sticky = Control<QCheckBox>(stickyId, group);
+    sticky->setText(tr("Sticky"));
+    sticky->setAccessibleName(stickyName);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(list, row, 1);
+    grid->addWidget(sticky, row, 2);
     return list;
 }
 
@@ -179,8 +234,7 @@ void CClickingPropertyPage::FillSwitchLists()
     for (QComboBox* list : {switchOne, switchTwo}) {
         const QSignalBlocker block(list);
         for (int slot : SwitchSlots) {
-            const QString text =
-                slot < 0 ? QStringLiteral("<Disabled>") : QString::fromStdString(CommandName(slot));
+            const QString text = slot < 0 ? tr("<Disabled>") : QString::fromStdString(CommandName(slot));
             list->addItem(text, slot);
         }
     }

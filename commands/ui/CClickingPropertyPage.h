@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 
 namespace tessaly {
@@ -34,7 +35,8 @@ private:
     void OnDwellToolbar();
     void OnSpeech();
     void OnChange(int slot);
-    QComboBox* AddSwitchRow(int labelId, const char* label, int listId, int stickyId, int y);
+    QComboBox* AddSwitchRow(QWidget* group, QGridLayout* grid, int row, int labelId, const QString& label,
+                            int listId, int stickyId, const QString& listName, const QString& stickyName);
 
     SettingsSheetHost& host;
     RunningProgram& program;

@@ -10,16 +10,20 @@
 #include "SettingsSheetHost.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QVBoxLayout>
 
 namespace tessaly {
 
 namespace {
 
-// The four commands in the page's row order: slot, label id, key text id, Change id and caption.
+// The four commands in the page's row order: slot, label id, key text id, Change id, the captions and what
+// the row's controls are called.
 struct HotKeyRow
 {
     int slot;
@@ -28,11 +32,34 @@ struct HotKeyRow
     int changeId;
     const char* change;
     const char* label;
+    const char* changeName;
+    const char* enableName;
+    const char* stickyName;
 };
-constexpr HotKeyRow Rows[4] = {{SlotPause, 1152, 1093, 1001, "C&hange...", "Pause"},
-                               {SlotCenter, 1084, 1092, 1019, "Ch&ange...", "Center"},
-                               {SlotScroll, 1153, 1091, 1022, "Cha&nge...", "Scroll"},
-                               {SlotPrecision, 1154, 1090, 1024, "Chang&e...", "Precision"}};
+constexpr HotKeyRow Rows[4] = {
+    {SlotPause, 1152, 1093, 1001, QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "C&hange..."),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Pause"),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Change the pause hot key"),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Enable the pause hot key"),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Sticky pause")},
+    {SlotCenter, 1084, 1092, 1019, QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Ch&ange..."),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Center"),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Change the center hot key"),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Enable the center hot key"), nullptr},
+    {SlotScroll, 1153, 1091, 1022, QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Cha&nge..."),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Scroll"),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Change the scroll hot key"),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Enable the scroll hot key"),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Sticky scroll")},
+    {SlotPrecision, 1154, 1090, 1024, QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Chang&e..."),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Precision"),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Change the precision hot key"),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Enable the precision hot key"),
+     QT_TRANSLATE_NOOP("CCursorBehaviorPropPage", "Sticky precision")}};
+
+// The Enable and Sticky boxes of each row, by control id (no Sticky for center).
+constexpr int EnableIds[4] = {1007, 1008, 1009, 1010};
+constexpr int StickyIds[4] = {1021, 0, 1025, 1034};
 
 } // namespace
 
@@ -48,48 +75,90 @@ QString CCursorBehaviorPropPage::DelayText(int position)
 }
 
 CCursorBehaviorPropPage::CCursorBehaviorPropPage(SettingsSheetHost& host, QWidget* parent)
-    : CSettingsPage(QStringLiteral("Behavior"), parent), host(host), program(host.Program())
+    : CSettingsPage(QStringLiteral("Behavior"), tr("Behavior"), parent), host(host), program(host.Program())
 {
-    Control<QGroupBox>(1151, PageRect(7, 4, 270, 76))->setTitle(QStringLiteral("Hot Keys"));
-    auto box = [this](int id, const char* text, QRect rect) {
-        auto* b = Control<QCheckBox>(id, rect);
-        b->setText(QString::fromLatin1(text));
-        return b;
-    };
+    auto* hotKeys = Control<QGroupBox>(1151);
+    hotKeys->setTitle(tr("Hot Keys"));
+    auto* grid = new QGridLayout(hotKeys);
+    QCheckBox* enableBoxes[4] = {};
+    QCheckBox* stickyBoxes[4] = {};
     for (int row = 0; row < 4; ++row) {
         const HotKeyRow& r = Rows[row];
-        const int y = 16 + row * 15;
-        auto* change = Control<QPushButton>(r.changeId, PageRect(14, y - 2, 50, 13));
-        change->setText(QString::fromLatin1(r.change));
-        auto* label = Control<QLabel>(r.labelId, PageRect(70, y, 40, 8));
-        label->setText(QString::fromLatin1(r.label));
+        auto* change = Control<QPushButton>(r.changeId, hotKeys);
+        change->setText(tr(r.change));
+        change->setAccessibleName(tr(r.changeName));
+        change->setAutoDefault(false);
+        auto* label = Control<QLabel>(r.labelId, hotKeys);
+        label->setText(tr(r.label));
         if (r.slot == SlotCenter)
             centerLabel = label;
-        keyTexts[row] = Control<QLabel>(r.textId, PageRect(112, y, 60, 8));
+        keyTexts[row] = Control<QLabel>(r.textId, hotKeys);
+        enableBoxes[row] = Control<QCheckBox>(EnableIds[row], hotKeys);
+        enableBoxes[row]->setText(tr("Enable"));
+        enableBoxes[row]->setAccessibleName(tr(r.enableName));
+        grid->addWidget(change, row, 0);
+        grid->addWidget(label, row, 1);
+        grid->addWidget(keyTexts[row], row, 2);
+        grid->addWidget(enableBoxes[row], row, 3);
+        if (StickyIds[row] != 0) {
+            stickyBoxes[row] = Control<QCheckBox>(StickyIds[row], hotKeys);
+            stickyBoxes[row]->setText(tr("Sticky"));
+            stickyBoxes[row]->setAccessibleName(tr(r.stickyName));
+            stickyBoxes[row]->setAccessibleDescription(
+                tr("One press of the key turns it on, the next press turns it off"));
+            grid->addWidget(stickyBoxes[row], row, 4);
+        }
         connect(change, &QPushButton::clicked, this, [this, slot = r.slot] { OnChange(slot); });
     }
-    enablePause = box(1007, "Enable", PageRect(178, 16, 40, 10));
-    stickyPause = box(1021, "Sticky", PageRect(224, 16, 40, 10));
-    enableCenter = box(1008, "Enable", PageRect(178, 31, 40, 10));
-    enableScroll = box(1009, "Enable", PageRect(178, 46, 40, 10));
-    stickyScroll = box(1025, "Sticky", PageRect(224, 46, 40, 10));
-    enablePrecision = box(1010, "Enable", PageRect(178, 61, 40, 10));
-    stickyPrecision = box(1034, "Sticky", PageRect(224, 61, 40, 10));
+    grid->setColumnStretch(5, 1);
+    enablePause = enableBoxes[0];
+    enableCenter = enableBoxes[1];
+    enableScroll = enableBoxes[2];
+    enablePrecision = enableBoxes[3];
+    stickyPause = stickyBoxes[0];
+    stickyScroll = stickyBoxes[2];
+    stickyPrecision = stickyBoxes[3];
 
     const auto moved = [this](QSlider* slider) { OnSlider(slider); };
-    mouseOverride =
-        AddDelaySlider(*this, {1000, 1082, 1125, 1124, 1155, 1156}, 86, 90, "Mouse Override Delay:", moved);
-    typing = AddDelaySlider(*this, {1002, 1085, 1126, 1127, 1145, 1146}, 120, 90,
-                            "Pause While Typing Delay:", moved);
+    const QString widest = DelayText(20);
+    const DelayRow mouseOverrideRow =
+        AddDelaySlider(*this, this, {1000, 1082, 1125, 1124, 1155, 1156}, tr("Mouse Override Delay:"),
+                       {tr("Mouse override delay"), tr("Decrease the mouse override delay"),
+                        tr("Increase the mouse override delay")},
+                       widest, moved);
+    const DelayRow typingRow =
+        AddDelaySlider(*this, this, {1002, 1085, 1126, 1127, 1145, 1146}, tr("Pause While Typing Delay:"),
+                       {tr("Pause while typing delay"), tr("Decrease the pause while typing delay"),
+                        tr("Increase the pause while typing delay")},
+                       widest, moved);
+    mouseOverride = mouseOverrideRow.slider;
+    typing = typingRow.slider;
     // Positions are half seconds; the mouse override's range follows its timer once the page is filled.
     for (QSlider* slider : {mouseOverride, typing}) {
         slider->setTickInterval(1);
         slider->setRange(0, 20);
     }
 
-    keyActivated = box(1162, "&Key Activated", PageRect(14, 156, 80, 10));
-    startAtCenter = box(1032, "&Start At Center", PageRect(100, 156, 80, 10));
-    clickOnRelease = box(1033, "Click On &Release", PageRect(186, 156, 80, 10));
+    keyActivated = Control<QCheckBox>(1162);
+    keyActivated->setText(tr("&Key Activated"));
+    keyActivated->setAccessibleDescription(
+        tr("The cursor moves only while the Move key is held, and stays paused otherwise"));
+    startAtCenter = Control<QCheckBox>(1032);
+    startAtCenter->setText(tr("&Start At Center"));
+    clickOnRelease = Control<QCheckBox>(1033);
+    clickOnRelease->setText(tr("Click On &Release"));
+    auto* options = new QHBoxLayout;
+    options->addWidget(keyActivated);
+    options->addWidget(startAtCenter);
+    options->addWidget(clickOnRelease);
+    options->addStretch(1);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(hotKeys);
+    page->addLayout(mouseOverrideRow.layout);
+    page->addLayout(typingRow.layout);
+    page->addLayout(options);
+    page->addStretch(1);
 
     const std::pair<QCheckBox*, int> enables[] = {{enablePause, SlotPause},
                                                   {enableCenter, SlotCenter},

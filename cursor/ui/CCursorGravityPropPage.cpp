@@ -7,9 +7,11 @@
 #include "SettingsSheetHost.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QVBoxLayout>
 
 namespace tessaly {
 
@@ -24,22 +26,46 @@ QString CCursorGravityPropPage::StickText(int p)
 }
 
 CCursorGravityPropPage::CCursorGravityPropPage(SettingsSheetHost& host, QWidget* parent)
-    : CSettingsPage(QStringLiteral("Gravity"), parent), program(host.Program())
+    : CSettingsPage(QStringLiteral("Gravity"), tr("Gravity"), parent), program(host.Program())
 {
-    auto box = [this](int id, const char* text, int x, int y) {
-        auto* b = Control<QCheckBox>(id, PageRect(x, y, 90, 10));
-        b->setText(QString::fromLatin1(text));
+    const auto box = [this](int id, const QString& text) {
+        auto* b = Control<QCheckBox>(id);
+        b->setText(text);
         return b;
     };
-    useGravity = box(1027, "Use Cursor &Gravity", 14, 14);
-    buttons = box(1029, "&Buttons", 28, 32);
-    menus = box(1030, "&Menus", 28, 46);
-    icons = box(1031, "&Icons", 140, 32);
-    listItems = box(1134, "&List items", 140, 46);
+    useGravity = box(1027, tr("Use Cursor &Gravity"));
+    useGravity->setAccessibleDescription(tr("The cursor snaps onto the kinds of element ticked below"));
+    buttons = box(1029, tr("&Buttons"));
+    menus = box(1030, tr("&Menus"));
+    icons = box(1031, tr("&Icons"));
+    listItems = box(1134, tr("&List items"));
+    auto* kindsGrid = new QGridLayout;
+    kindsGrid->setContentsMargins(QFontMetrics(font()).averageCharWidth() * 3, 0, 0, 0);
+    kindsGrid->addWidget(buttons, 0, 0);
+    kindsGrid->addWidget(menus, 1, 0);
+    kindsGrid->addWidget(icons, 0, 1);
+    kindsGrid->addWidget(listItems, 1, 1);
+    kindsGrid->setColumnStretch(2, 1);
+
     const auto moved = [this](QSlider* slider) { OnSlider(slider); };
-    snap = AddDelaySlider(*this, {1126, 1130, 1131, 1132, 1151, 1152}, 80, 80, "Time Until Snap :", moved);
-    stick =
-        AddDelaySlider(*this, {1128, 1083, 1127, 1129, 1153, 1154}, 120, 80, "Stick Duration Time:", moved);
+    const DelayRow snapRow = AddDelaySlider(
+        *this, this, {1126, 1130, 1131, 1132, 1151, 1152}, tr("Time Until Snap :"),
+        {tr("Time until snap"), tr("Decrease the time until snap"), tr("Increase the time until snap")},
+        SnapText(20), moved);
+    const DelayRow stickRow =
+        AddDelaySlider(*this, this, {1128, 1083, 1127, 1129, 1153, 1154}, tr("Stick Duration Time:"),
+                       {tr("Stick duration time"), tr("Decrease the stick duration time"),
+                        tr("Increase the stick duration time")},
+                       StickText(20), moved);
+    snap = snapRow.slider;
+    stick = stickRow.slider;
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(useGravity);
+    page->addLayout(kindsGrid);
+    page->addLayout(snapRow.layout);
+    page->addLayout(stickRow.layout);
+    page->addStretch(1);
 
     connect(useGravity, &QCheckBox::clicked, this, [this](bool on) {
         program.SetGravityEnabled(on);

@@ -8,73 +8,130 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QVBoxLayout>
 
 namespace tessaly {
 
 CCursorPropertyPage::CCursorPropertyPage(SettingsSheetHost& host, QWidget* parent)
-    : CSettingsPage(QStringLiteral("Movement"), parent), program(host.Program())
+    : CSettingsPage(QStringLiteral("Movement"), tr("Movement"), parent), program(host.Program())
 {
-    auto* speed = Control<QGroupBox>(1151, PageRect(7, 7, 270, 70));
-    speed->setTitle(QStringLiteral("Speed"));
-    auto label = [this](int id, const char* text, QRect rect) {
-        auto* l = Control<QLabel>(id, rect);
-        l->setText(QString::fromLatin1(text));
+    auto* speed = Control<QGroupBox>(1151);
+    speed->setTitle(tr("Speed"));
+    auto* speedGrid = new QGridLayout(speed);
+    const auto label = [this](int id, const QString& text, QWidget* parent) {
+        auto* l = Control<QLabel>(id, parent);
+        l->setText(text);
         return l;
     };
-    label(1156, "&Horizontal:", PageRect(14, 20, 40, 8))
-        ->setBuddy(xSpeed = AddSlider(1003, 1097, 1137, 1138, 18, 1, 20));
-    label(1159, "&Vertical:", PageRect(14, 40, 40, 8))
-        ->setBuddy(ySpeed = AddSlider(1002, 1098, 1133, 1134, 38, 1, 20));
-    label(1157, "Slower", PageRect(70, 58, 30, 8));
-    label(1158, "Faster", PageRect(170, 58, 30, 8));
-    link = Control<QCheckBox>(1071, PageRect(230, 30, 40, 10));
-    link->setText(QStringLiteral("&Link"));
+    const SliderRow horizontal = AddSlider(
+        speed, {1003, 1097, 1137, 1138},
+        {tr("Horizontal speed"), tr("Decrease horizontal speed"), tr("Increase horizontal speed")}, 1, 20);
+    const SliderRow vertical = AddSlider(
+        speed, {1002, 1098, 1133, 1134},
+        {tr("Vertical speed"), tr("Decrease vertical speed"), tr("Increase vertical speed")}, 1, 20);
+    xSpeed = horizontal.slider;
+    ySpeed = vertical.slider;
+    speedGrid->addWidget(label(1156, tr("&Horizontal:"), speed), 0, 0);
+    speedGrid->addLayout(horizontal.layout, 0, 1);
+    speedGrid->addWidget(horizontal.value, 0, 2);
+    speedGrid->addWidget(label(1159, tr("&Vertical:"), speed), 1, 0);
+    speedGrid->addLayout(vertical.layout, 1, 1);
+    speedGrid->addWidget(vertical.value, 1, 2);
+    findChild<QLabel*>(QStringLiteral("control1156"))->setBuddy(xSpeed);
+    findChild<QLabel*>(QStringLiteral("control1159"))->setBuddy(ySpeed);
+    auto* ends = new QHBoxLayout;
+    ends->addWidget(label(1157, tr("Slower"), speed));
+    ends->addStretch(1);
+    ends->addWidget(label(1158, tr("Faster"), speed));
+    speedGrid->addLayout(ends, 2, 1);
+    link = Control<QCheckBox>(1071, speed);
+    link->setText(tr("&Link"));
+    link->setAccessibleDescription(tr("The vertical speed follows the horizontal speed"));
+    speedGrid->addWidget(link, 0, 3, 2, 1);
+    speedGrid->setColumnStretch(1, 1);
 
-    auto* motion = Control<QGroupBox>(1152, PageRect(7, 80, 270, 40));
-    motion->setTitle(QStringLiteral("Motion"));
-    smoothing = AddSlider(1068, 1099, 1135, 1136, 92, 10, 120);
-    label(1160, "Responsive", PageRect(60, 108, 40, 8));
-    label(1161, "Smoother", PageRect(170, 108, 40, 8));
+    auto* motion = Control<QGroupBox>(1152);
+    motion->setTitle(tr("Motion"));
+    auto* motionGrid = new QGridLayout(motion);
+    const SliderRow smoothingRow =
+        AddSlider(motion, {1068, 1099, 1135, 1136},
+                  {tr("Smoothing"), tr("Decrease smoothing"), tr("Increase smoothing")}, 10, 120);
+    smoothing = smoothingRow.slider;
+    motionGrid->addLayout(smoothingRow.layout, 0, 0);
+    motionGrid->addWidget(smoothingRow.value, 0, 1);
+    auto* smoothingEnds = new QHBoxLayout;
+    smoothingEnds->addWidget(label(1160, tr("Responsive"), motion));
+    smoothingEnds->addStretch(1);
+    smoothingEnds->addWidget(label(1161, tr("Smoother"), motion));
+    motionGrid->addLayout(smoothingEnds, 1, 0);
+    motionGrid->setColumnStretch(0, 1);
 
-    auto* positioning = Control<QGroupBox>(1153, PageRect(7, 124, 70, 48));
-    positioning->setTitle(QStringLiteral("Positioning"));
-    absolute = Control<QRadioButton>(1114, PageRect(14, 136, 58, 10));
-    absolute->setText(QStringLiteral("&Absolute"));
-    relative = Control<QRadioButton>(1113, PageRect(14, 150, 58, 10));
-    relative->setText(QStringLiteral("&Relative"));
+    auto* positioning = Control<QGroupBox>(1153);
+    positioning->setTitle(tr("Positioning"));
+    auto* positioningColumn = new QVBoxLayout(positioning);
+    absolute = Control<QRadioButton>(1114, positioning);
+    absolute->setText(tr("&Absolute"));
+    relative = Control<QRadioButton>(1113, positioning);
+    relative->setText(tr("&Relative"));
+    positioningColumn->addWidget(absolute);
+    positioningColumn->addWidget(relative);
+    positioningColumn->addStretch(1);
     auto* modes = new QButtonGroup(this);
     modes->addButton(absolute);
     modes->addButton(relative);
 
-    auto* invert = Control<QGroupBox>(1154, PageRect(82, 124, 70, 48));
-    invert->setTitle(QStringLiteral("Invert Movement"));
-    invertX = Control<QCheckBox>(1069, PageRect(89, 136, 58, 10));
-    invertX->setText(QStringLiteral("H&orizontal"));
-    invertY = Control<QCheckBox>(1070, PageRect(89, 150, 58, 10));
-    invertY->setText(QStringLiteral("V&ertical"));
+    auto* invert = Control<QGroupBox>(1154);
+    invert->setTitle(tr("Invert Movement"));
+    auto* invertColumn = new QVBoxLayout(invert);
+    invertX = Control<QCheckBox>(1069, invert);
+    invertX->setText(tr("H&orizontal"));
+    invertX->setAccessibleDescription(tr("Head movement to the right moves the cursor to the left"));
+    invertY = Control<QCheckBox>(1070, invert);
+    invertY->setText(tr("V&ertical"));
+    invertY->setAccessibleDescription(tr("Head movement up moves the cursor down"));
+    invertColumn->addWidget(invertX);
+    invertColumn->addWidget(invertY);
+    invertColumn->addStretch(1);
 
-    auto* rotation = Control<QGroupBox>(1155, PageRect(157, 124, 120, 48));
-    rotation->setTitle(QStringLiteral("Camera Rotation"));
+    auto* rotation = Control<QGroupBox>(1155);
+    rotation->setTitle(tr("Camera Rotation"));
+    auto* rotationGrid = new QGridLayout(rotation);
     auto* turns = new QButtonGroup(this);
-    const char* const turnTexts[] = {"&0", "&90", "&180", "&270"};
+    const QString turnTexts[] = {tr("&0"), tr("&90"), tr("&180"), tr("&270")};
     for (int i = 0; i < 4; ++i) {
-        rotations[i] =
-            Control<QRadioButton>(1010 + i, PageRect(164 + (i % 2) * 32, 136 + (i / 2) * 14, 30, 10));
-        rotations[i]->setText(QString::fromLatin1(turnTexts[i]));
+        rotations[i] = Control<QRadioButton>(1010 + i, rotation);
+        rotations[i]->setText(turnTexts[i]);
+        rotations[i]->setAccessibleDescription(tr("The camera is turned by %1 degrees").arg(i * 90));
         turns->addButton(rotations[i]);
+        rotationGrid->addWidget(rotations[i], i / 2, i % 2);
         connect(rotations[i], &QRadioButton::clicked, this, [this] {
             Apply();
             ShowRotationIcon();
             program.MarkModified();
         });
     }
-    rotationIcon = Control<QLabel>(1115, PageRect(236, 134, 32, 32));
+    rotationIcon = Control<QLabel>(1115, rotation);
+    rotationIcon->setMinimumSize(RotationIconSize, RotationIconSize);
+    rotationIcon->setAlignment(Qt::AlignCenter);
+    rotationGrid->addWidget(rotationIcon, 0, 2, 2, 1);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(positioning);
+    groups->addWidget(invert);
+    groups->addWidget(rotation);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(speed);
+    page->addWidget(motion);
+    page->addLayout(groups);
+    page->addStretch(1);
 
     connect(link, &QCheckBox::clicked, this, [this](bool on) {
         program.Cursor().SetLinkXY(on);
@@ -100,23 +157,16 @@ CCursorPropertyPage::CCursorPropertyPage(SettingsSheetHost& host, QWidget* paren
     connect(absolute, &QRadioButton::clicked, this, [mode] { mode(0); });
 }
 
-QSlider* CCursorPropertyPage::AddSlider(int id, int labelId, int lessId, int moreId, int y, int minimum,
-                                        int maximum)
+SliderRow CCursorPropertyPage::AddSlider(QWidget* parent, const SliderIds& ids, const SliderNames& names,
+                                         int minimum, int maximum)
 {
-    auto* less = Control<QPushButton>(lessId, PageRect(58, y + 2, 12, 12));
-    less->setText(QStringLiteral("<"));
-    auto* slider = Control<QSlider>(id, PageRect(70, y, 120, 15));
-    slider->setOrientation(Qt::Horizontal);
-    slider->setRange(minimum, maximum);
-    slider->setProperty(LabelIdProperty, labelId);
-    auto* more = Control<QPushButton>(moreId, PageRect(190, y + 2, 12, 12));
-    more->setText(QStringLiteral(">"));
-    Control<QLabel>(labelId, PageRect(206, y + 4, 20, 8));
-    connect(less, &QPushButton::clicked, this, [this, slider] { OnStep(slider, -1); });
-    connect(more, &QPushButton::clicked, this, [this, slider] { OnStep(slider, +1); });
+    const SliderRow row = MakeSliderRow(*this, parent, ids, names, QString::number(maximum));
+    row.slider->setRange(minimum, maximum);
+    connect(row.less, &QPushButton::clicked, this, [this, slider = row.slider] { OnStep(slider, -1); });
+    connect(row.more, &QPushButton::clicked, this, [this, slider = row.slider] { OnStep(slider, +1); });
     // The page moves sliders itself only with their signals blocked, so this is the user's move.
-    connect(slider, &QSlider::valueChanged, this, [this, slider] { OnSliderMoved(slider); });
-    return slider;
+    connect(row.slider, &QSlider::valueChanged, this, [this, slider = row.slider] { OnSliderMoved(slider); });
+    return row;
 }
 
 void CCursorPropertyPage::OnInitDialog()
@@ -204,7 +254,7 @@ void CCursorPropertyPage::ShowRotationIcon()
         if (rotations[i]->isChecked())
             angle = i;
     rotationIcon->setProperty("iconId", angle < 0 ? 0 : 136 + angle);
-    rotationIcon->setPixmap(angle < 0 ? QPixmap() : RotationIcon(angle));
+    rotationIcon->setPixmap(angle < 0 ? QPixmap() : RotationIcon(angle, devicePixelRatioF()));
 }
 
 } // namespace tessaly

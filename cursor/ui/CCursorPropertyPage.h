@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSettingsPage.h"
+#include "PageSlider.h"
 
 #include <array>
 
@@ -36,7 +37,8 @@ private:
     void OnSliderMoved(QSlider* slider);
     void OnStep(QSlider* slider, int delta);
     void ShowRotationIcon();
-    QSlider* AddSlider(int id, int labelId, int lessId, int moreId, int y, int minimum, int maximum);
+    SliderRow AddSlider(QWidget* parent, const SliderIds& ids, const SliderNames& names, int minimum,
+                        int maximum);
 
     RunningProgram& program;
     QSlider* xSpeed = nullptr;

@@ -3,10 +3,12 @@
 #include "CSettingsPage.h"
 #include "PageSlider.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QString>
+#include <QVBoxLayout>
 
 namespace tessaly {
 
@@ -17,28 +19,38 @@ struct DelaySliderIds
     int slider, label, less, more, caption, seconds;
 };
 
-// A delay row of the Behavior and Gravity pages at dialog-unit height y: the caption (captionWidth dialog
-// units wide), the value label and "Seconds", and below them "<", the slider and ">". moved(slider) runs
-// for every move of the user's, by the slider or by a button.
-template <class Moved>
-QSlider* AddDelaySlider(CSettingsPage& page, const DelaySliderIds& ids, int y, int captionWidth,
-                        const char* caption, Moved moved)
+// A delay row of the Behavior and Gravity pages: the caption, the value and "Seconds" on one line, and
+// below them "<", the slider and ">". moved(slider) runs for every move of the user's, by the slider or by
+// a button. widestValue is the longest value the label shows.
+struct DelayRow
 {
-    const int labelX = 14 + captionWidth + 2;
-    page.Control<QLabel>(ids.caption, PageRect(14, y, captionWidth, 8))
-        ->setText(QString::fromLatin1(caption));
-    page.Control<QLabel>(ids.label, PageRect(labelX, y, 20, 8));
-    page.Control<QLabel>(ids.seconds, PageRect(labelX + 22, y, 40, 8))->setText(QStringLiteral("Seconds"));
-    auto* less = page.Control<QPushButton>(ids.less, PageRect(14, y + 14, 12, 12));
-    less->setText(QStringLiteral("<"));
-    auto* slider = page.Control<QSlider>(ids.slider, PageRect(26, y + 12, 150, 15));
-    slider->setOrientation(Qt::Horizontal);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setProperty(LabelIdProperty, ids.label);
-    auto* more = page.Control<QPushButton>(ids.more, PageRect(176, y + 14, 12, 12));
-    more->setText(QStringLiteral(">"));
-    ConnectStepButtons(&page, less, slider, more, moved);
-    return slider;
+    QSlider* slider;
+    QVBoxLayout* layout;
+};
+
+template <class Moved>
+DelayRow AddDelaySlider(CSettingsPage& page, QWidget* parent, const DelaySliderIds& ids,
+                        const QString& caption, const SliderNames& names, const QString& widestValue,
+                        Moved moved)
+{
+    const SliderRow row =
+        MakeSliderRow(page, parent, {ids.slider, ids.label, ids.less, ids.more}, names, widestValue);
+    row.slider->setTickPosition(QSlider::TicksBelow);
+    auto* captionLabel = page.Control<QLabel>(ids.caption, parent);
+    captionLabel->setText(caption);
+    captionLabel->setBuddy(row.slider);
+    auto* seconds = page.Control<QLabel>(ids.seconds, parent);
+    seconds->setText(QCoreApplication::translate("DelaySliderRow", "Seconds"));
+    auto* line = new QHBoxLayout;
+    line->addWidget(captionLabel);
+    line->addWidget(row.value);
+    line->addWidget(seconds);
+    line->addStretch(1);
+    auto* layout = new QVBoxLayout;
+    layout->addLayout(line);
+    layout->addLayout(row.layout);
+    ConnectStepButtons(&page, row.less, row.slider, row.more, moved);
+    return DelayRow{row.slider, layout};
 }
 
 } // namespace tessaly

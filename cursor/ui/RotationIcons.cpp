@@ -1,25 +1,22 @@
 #include "RotationIcons.h"
 
+#include "SvgArtwork.h"
+
 #include <QPainter>
 
 namespace tessaly {
 
-QPixmap RotationIcon(int quarterTurns)
+QPixmap RotationIcon(int quarterTurns, qreal devicePixelRatio)
 {
-    QPixmap pixmap(32, 32);
+    QPixmap pixmap(QSize(RotationIconSize, RotationIconSize) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(16, 16);
+    const qreal half = RotationIconSize / 2.0;
+    painter.translate(half, half);
     painter.rotate(90.0 * quarterTurns);
-    // The camera's body with its lens, and its cable leaving the top, so each turn looks different.
-    painter.setPen(Qt::black);
-    painter.setBrush(QColor(0x40, 0x40, 0x40));
-    painter.drawRoundedRect(QRectF(-12, -7, 24, 14), 3, 3);
-    painter.setBrush(QColor(0x80, 0x00, 0x00));
-    painter.drawEllipse(QPointF(0, 0), 4, 4);
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(QPointF(8, -7), QPointF(8, -15));
+    PaintArtwork(QStringLiteral("camera"), painter, QRectF(-half, -half, RotationIconSize, RotationIconSize));
     return pixmap;
 }
 

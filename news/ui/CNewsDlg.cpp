@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -63,11 +65,19 @@ CNewsDlg::CNewsDlg(std::function<NewsIdentity()> identity, platform::SettingsSto
     resize(WidthPx, HeightPx);
     layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
+    // A button to close the window by, for a user who cannot reach the title bar's small close box.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setText(tr("&Close"));
+    close->setObjectName(QStringLiteral("control2"));
+    close->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
 
 #ifdef TESSALY_HAVE_WEBENGINE
     if (view == PageView::Automatic && WebEngineCanRun()) {
         web = new QWebEngineView(this);
-        layout->addWidget(web);
+        layout->insertWidget(0, web, 1);
         connect(web, &QWebEngineView::loadFinished, this, &CNewsDlg::PageLoaded);
         // A renderer that cannot start or dies leaves the plain view in its place.
         connect(web, &QWebEngineView::renderProcessTerminated, this,
@@ -112,7 +122,7 @@ void CNewsDlg::UsePlainView()
         if (IsWebUrl(link))
             QDesktopServices::openUrl(link);
     });
-    layout->addWidget(plain);
+    layout->insertWidget(0, plain, 1);
     if (!pageUrl.isEmpty())
         LoadPlain(pageUrl);
 }

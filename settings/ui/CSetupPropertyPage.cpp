@@ -1,6 +1,7 @@
 #include "CSetupPropertyPage.h"
 
 #include "CNewProfileDlg.h"
+#include "LargeTargets.h"
 #include "ProfileManager.h"
 #include "RunningProgram.h"
 #include "SettingsSheetHost.h"
@@ -8,12 +9,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 namespace tessaly {
 
@@ -40,53 +43,93 @@ QString Text(const std::string& text)
 
 CSetupPropertyPage::CSetupPropertyPage(SettingsSheetHost& host, std::function<void()> refreshSiblings,
                                        QWidget* parent)
-    : CSettingsPage(QStringLiteral("Setup"), parent), host(host),
+    : CSettingsPage(QStringLiteral("Setup"), tr("Setup"), parent), host(host),
       core(SetupPageCore::Services{host.Program().Profiles(), host.Store(), host.Autostart(),
                                    ReadTranslationName, "tessaly", std::move(refreshSiblings),
                                    [&host](bool on) { host.SetNewsTimer(on); }})
 {
-    auto* options = Control<QGroupBox>(1151, PageRect(7, 7, 130, 100));
-    options->setTitle(QStringLiteral("Options"));
-    runAtStartup = Control<QCheckBox>(1060, PageRect(14, 19, 116, 10));
-    runAtStartup->setText(QStringLiteral("&Run At Startup"));
-    runMinimized = Control<QCheckBox>(1061, PageRect(14, 31, 116, 10));
-    runMinimized->setText(QStringLiteral("Run &Minimized"));
-    closeToTray = Control<QCheckBox>(1062, PageRect(14, 43, 116, 10));
-    closeToTray->setText(QStringLiteral("Close to &Tray"));
-    useMiniPanel = Control<QCheckBox>(1080, PageRect(14, 55, 116, 10));
-    useMiniPanel->setText(QStringLiteral("&Use Mini Panel"));
-    periodicNews = Control<QCheckBox>(1149, PageRect(14, 67, 116, 10));
-    periodicNews->setText(QStringLiteral("&Periodic check for news"));
-    auto* languageLabel = Control<QLabel>(1152, PageRect(14, 81, 40, 8));
-    languageLabel->setText(QStringLiteral("Languag&e:"));
-    language = Control<QComboBox>(1017, PageRect(56, 79, 74, 14));
-    languageLabel->setBuddy(language);
-
-    auto* profileGroup = Control<QGroupBox>(1153, PageRect(144, 7, 133, 152));
-    profileGroup->setTitle(QStringLiteral("Profiles"));
-    auto* currentLabel = Control<QLabel>(1154, PageRect(151, 19, 52, 8));
-    currentLabel->setText(QStringLiteral("Current profile: "));
-    currentProfile = Control<QLabel>(1103, PageRect(204, 19, 70, 8));
-    profiles = Control<QListWidget>(1035, PageRect(151, 31, 70, 120));
-    auto button = [this](int id, const char* text, int y) {
-        auto* b = Control<QPushButton>(id, PageRect(226, y, 46, 14));
-        b->setText(QString::fromLatin1(text));
-        b->setAutoDefault(false);
+    auto* options = Control<QGroupBox>(1151);
+    options->setTitle(tr("Options"));
+    auto* optionsColumn = new QVBoxLayout(options);
+    const auto box = [this, options, optionsColumn](int id, const QString& text) {
+        auto* b = Control<QCheckBox>(id, options);
+        b->setText(text);
+        optionsColumn->addWidget(b);
         return b;
     };
-    QPushButton* newButton = button(1101, "&New...", 31);
-    QPushButton* loadButton = button(1104, "&Load", 49);
-    QPushButton* saveButton = button(1064, "&Save", 67);
-    deleteButton = button(1065, "&Delete", 85);
-    QPushButton* defaultsButton = button(1063, "De&faults", 103);
-    auto* aboutButton = Control<QPushButton>(1034, PageRect(7, 115, 60, 14));
-    aboutButton->setText(QStringLiteral("&About..."));
+    runAtStartup = box(1060, tr("&Run At Startup"));
+    runMinimized = box(1061, tr("Run &Minimized"));
+    closeToTray = box(1062, tr("Close to &Tray"));
+    useMiniPanel = box(1080, tr("&Use Mini Panel"));
+    periodicNews = box(1149, tr("&Periodic check for news"));
+    largeTargets = box(LargeTargetsId, tr("Lar&ge targets"));
+    largeTargets->setAccessibleDescription(tr("Makes every control at least 44 pixels wide and high"));
+    auto* languageLabel = Control<QLabel>(1152, options);
+    languageLabel->setText(tr("Languag&e:"));
+    language = Control<QComboBox>(1017, options);
+    languageLabel->setBuddy(language);
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(language, 1);
+    optionsColumn->addLayout(languageRow);
+
+    auto* profileGroup = Control<QGroupBox>(1153);
+    profileGroup->setTitle(tr("Profiles"));
+    auto* currentLabel = Control<QLabel>(1154, profileGroup);
+    currentLabel->setText(tr("Current profile: "));
+    currentProfile = Control<QLabel>(1103, profileGroup);
+    currentProfile->setAccessibleName(tr("Current profile"));
+    profiles = Control<QListWidget>(1035, profileGroup);
+    profiles->setAccessibleName(tr("Profiles"));
+    auto* buttons = new QVBoxLayout;
+    const auto button = [this, profileGroup, buttons](int id, const QString& text) {
+        auto* b = Control<QPushButton>(id, profileGroup);
+        b->setText(text);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    QPushButton* newButton = button(1101, tr("&New..."));
+    QPushButton* loadButton = button(1104, tr("&Load"));
+    loadButton->setAccessibleDescription(tr("Loads the profile selected in the list"));
+    QPushButton* saveButton = button(1064, tr("&Save"));
+    saveButton->setAccessibleDescription(tr("Saves the settings as the profile selected in the list"));
+    deleteButton = button(1065, tr("&Delete"));
+    deleteButton->setAccessibleDescription(tr("Deletes the profile selected in the list"));
+    QPushButton* defaultsButton = button(1063, tr("De&faults"));
+    defaultsButton->setAccessibleDescription(
+        tr("Puts every setting of the current profile back to its default"));
+    buttons->addStretch(1);
+    auto* current = new QHBoxLayout;
+    current->addWidget(currentLabel);
+    current->addWidget(currentProfile, 1);
+    auto* listAndButtons = new QHBoxLayout;
+    listAndButtons->addWidget(profiles, 1);
+    listAndButtons->addLayout(buttons);
+    auto* profileColumn = new QVBoxLayout(profileGroup);
+    profileColumn->addLayout(current);
+    profileColumn->addLayout(listAndButtons, 1);
+
+    auto* aboutButton = Control<QPushButton>(1034);
+    aboutButton->setText(tr("&About..."));
     aboutButton->setAutoDefault(false);
-    auto* newsButton = Control<QPushButton>(1150, PageRect(75, 115, 60, 14));
-    newsButton->setText(QStringLiteral("Ne&ws..."));
+    auto* newsButton = Control<QPushButton>(1150);
+    newsButton->setText(tr("Ne&ws..."));
     newsButton->setAutoDefault(false);
-    logo = Control<QWidget>(1144, PageRect(7, 137, 130, 40));
-    logo->hide();
+    logo = Control<QWidget>(1144);
+    logo->setMinimumHeight(LogoHeightPx);
+
+    auto* windows = new QHBoxLayout;
+    windows->addWidget(aboutButton);
+    windows->addWidget(newsButton);
+    auto* left = new QVBoxLayout;
+    left->addWidget(options);
+    left->addLayout(windows);
+    left->addWidget(logo);
+    left->addStretch(1);
+    auto* page = new QHBoxLayout(this);
+    page->addLayout(left);
+    page->addWidget(profileGroup, 1);
 
     connect(runAtStartup, &QCheckBox::clicked, this, [this](bool on) {
         core.OnRunAtStartup(on);
@@ -95,6 +138,8 @@ CSetupPropertyPage::CSetupPropertyPage(SettingsSheetHost& host, std::function<vo
     connect(runMinimized, &QCheckBox::clicked, this, [this](bool on) { core.OnRunMinimized(on); });
     connect(closeToTray, &QCheckBox::clicked, this, [this](bool on) { core.OnCloseToTray(on); });
     connect(useMiniPanel, &QCheckBox::clicked, this, [this](bool on) { core.OnUseMiniPanel(on); });
+    connect(largeTargets, &QCheckBox::clicked, this,
+            [this](bool on) { SetLargeTargets(this->host.Store(), on); });
     connect(periodicNews, &QCheckBox::clicked, this, [this](bool on) {
         core.OnPeriodicNews(on);
         ShowState();
@@ -136,6 +181,7 @@ void CSetupPropertyPage::ShowState()
     closeToTray->setChecked(boxes.closeToTray);
     useMiniPanel->setChecked(boxes.useMiniPanel);
     periodicNews->setChecked(boxes.periodicNews);
+    largeTargets->setChecked(platform::qt::CurrentTargetPx() == platform::qt::LargeTargetPx);
 
     language->clear();
     for (const LanguageBox::Item& item : core.Languages().items)
@@ -185,7 +231,8 @@ void CSetupPropertyPage::OnNews()
         return;
     // A run without a news window (no web view, no news server) says so on the button itself.
     auto* button = findChild<QPushButton*>(QStringLiteral("control1150"));
-    button->setToolTip(QStringLiteral("There is no news window in this run."));
+    button->setToolTip(tr("There is no news window in this run."));
+    button->setAccessibleDescription(button->toolTip());
     button->setEnabled(false);
 }
 
@@ -201,7 +248,7 @@ void CSetupPropertyPage::paintEvent(QPaintEvent* event)
 {
     CSettingsPage::paintEvent(event);
     QPainter painter(this);
-    host.PaintLogo(painter, logo->geometry().topLeft());
+    host.PaintLogo(painter, logo->geometry());
 }
 
 } // namespace tessaly

@@ -23,6 +23,10 @@ class CSetupPropertyPage final : public CSettingsPage
 {
     Q_OBJECT
 public:
+    // The "Large targets" box, which has no id of its own in the page's template.
+    static constexpr int LargeTargetsId = 1170;
+    static constexpr int LogoHeightPx = 24;
+
     // refreshSiblings sends the sheet's sibling query with SiblingRefreshCode.
     CSetupPropertyPage(SettingsSheetHost& host, std::function<void()> refreshSiblings,
                        QWidget* parent = nullptr);
@@ -51,6 +55,7 @@ private:
     QCheckBox* closeToTray = nullptr;
     QCheckBox* useMiniPanel = nullptr;
     QCheckBox* periodicNews = nullptr;
+    QCheckBox* largeTargets = nullptr;
     QComboBox* language = nullptr;
     QLabel* currentProfile = nullptr;
     QListWidget* profiles = nullptr;

@@ -3,7 +3,7 @@
 #include <memory>
 
 class QPainter;
-class QPoint;
+class QRect;
 
 namespace platform {
 class AutostartEntry;
@@ -43,8 +43,8 @@ public:
     virtual int SetSpeech(bool on, bool report) = 0;
     // The main window's profile combo box shows the profile manager's combo list again.
     virtual void RefreshProfileCombo() {}
-    // The logo at point, drawn through its mask.
-    virtual void PaintLogo(QPainter&, QPoint) {}
+    // The logo, drawn into the rectangle.
+    virtual void PaintLogo(QPainter&, const QRect&) {}
     // Whether the keyboard capture can watch typing (the typing delay is greyed out otherwise).
     virtual bool CanWatchTyping() const { return true; }
     // The tracking page's preview while that page exists, none once it goes; the frame thread draws into
