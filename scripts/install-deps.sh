@@ -14,6 +14,7 @@ packages=(
     at-spi2-core libatspi2.0-dev dbus dbus-x11
     pocketsphinx libpocketsphinx-dev pocketsphinx-en-us libsphinxbase-dev espeak-ng sox
     libcurl4-openssl-dev libudev-dev pulseaudio python3
+    libevdev-dev qemu-system-x86 busybox-static cpio xz-utils
 )
 
 missing=()

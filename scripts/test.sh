@@ -9,7 +9,8 @@ jobs=$(nproc)
 "$top/scripts/build.sh" "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs"
 
-core=(-DCMAKE_BUILD_TYPE=Debug -DTESSALY_BUILD_GUI=OFF -DTESSALY_BUILD_BENCH=OFF)
+# The sanitizer trees share the normal tree's copy of the virtual machine's kernel.
+core=(-DCMAKE_BUILD_TYPE=Debug -DTESSALY_BUILD_GUI=OFF -DTESSALY_BUILD_BENCH=OFF "-DTESSALY_VM_CACHE=$top/build/vm-kernel")
 "$top/scripts/build.sh" "$top/build-asan" "${core[@]}" "-DTESSALY_SANITIZE=address;undefined"
 ctest --test-dir "$top/build-asan" --output-on-failure --parallel "$jobs"
 
