@@ -128,18 +128,29 @@ StandInPortal::~StandInPortal()
 
 void StandInPortal::OnThread(std::function<void()> task)
 {
+    // Handed over under a lock of our own, which the thread sanitizer sees (it cannot see GLib's).
     std::promise<void> done;
-    auto job = std::make_unique<std::function<void()>>([&] {
-        task();
-        done.set_value();
-    });
+    {
+        std::lock_guard lock(mutex);
+        tasks.push_back([&] {
+            task();
+            done.set_value();
+        });
+    }
     g_main_context_invoke(
         context,
         [](gpointer data) -> gboolean {
-            (*static_cast<std::function<void()>*>(data))();
+            auto* self = static_cast<StandInPortal*>(data);
+            std::function<void()> next;
+            {
+                std::lock_guard lock(self->mutex);
+                next = std::move(self->tasks.front());
+                self->tasks.pop_front();
+            }
+            next();
             return G_SOURCE_REMOVE;
         },
-        job.get());
+        this);
     done.get_future().wait();
 }
 

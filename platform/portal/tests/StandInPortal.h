@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -64,6 +65,7 @@ private:
     Answer answer = Answer::Allow;
 
     std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
     std::condition_variable recorded;
     std::vector<std::string> calls;
     std::thread thread;
