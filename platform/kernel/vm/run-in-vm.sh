@@ -112,7 +112,10 @@ insmod /modules/evdev.ko
 insmod /modules/uinput.ko
 cd /tmp
 ${exports}HOME=/tmp /test/program$arguments
-echo "vm-test-exit \$?"
+status=\$?
+# On a line of its own, whatever the program left unfinished on its last.
+echo
+echo "vm-test-exit \$status"
 poweroff -f
 INIT
 chmod +x "$root/init"
