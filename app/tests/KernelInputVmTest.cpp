@@ -12,6 +12,7 @@
 #include "platform/Timers.h"
 
 #include <linux/input.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -159,6 +160,46 @@ TEST(KernelDevices, OurDevicesSendEveryKindOfEventAndTheWatchReadsItBack)
         for (const int value : {1, 0})
             keys.push_back({EV_KEY, static_cast<std::uint16_t>(code), value});
     EXPECT_EQ(keyboard.Take(), keys);
+}
+
+TEST(KernelDevices, KeyboardsTheUserMayNotReadAreCountedAsDenied)
+{
+    ASSERT_EQ(access(Uinput, W_OK), 0) << "no writable " << Uinput << " (run through run-in-vm.sh)";
+    std::string error;
+    auto keyboard = UinputDevice::Create(
+        Uinput, {{0x03, 0x1209, 0x0004, "Test keyboard"}, {KEY_A, KEY_F8, KEY_LEFTSHIFT}, {}, {}, {}}, error);
+    ASSERT_NE(keyboard, nullptr) << error;
+    platform::evdev::WatchedDevices asRoot;
+    {
+        platform::evdev::EvdevWatch watch;
+        ASSERT_TRUE(watch.Start());
+        asRoot = watch.Devices();
+    }
+    ASSERT_GE(asRoot.keyboards, 1);
+    // The event nodes belong to root alone (mode 0600), as without the input group: a user sees none of
+    // them, but is told how many keyboards there are.
+    int seenPipe[2];
+    ASSERT_EQ(pipe(seenPipe), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::evdev::WatchedDevices seen{-1, -1, -1};
+        if (setgid(65534) == 0 && setuid(65534) == 0) {
+            platform::evdev::EvdevWatch watch;
+            if (watch.Start())
+                seen = watch.Devices();
+        }
+        _exit(write(seenPipe[1], &seen, sizeof seen) == sizeof seen ? 0 : 1);
+    }
+    close(seenPipe[1]);
+    platform::evdev::WatchedDevices seen{-2, -2, -2};
+    EXPECT_EQ(read(seenPipe[0], &seen, sizeof seen), static_cast<ssize_t>(sizeof seen));
+    close(seenPipe[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(seen, (platform::evdev::WatchedDevices{0, asRoot.keyboards, 0}))
+        << "keyboards " << seen.keyboards << ", denied " << seen.deniedKeyboards << ", pointers "
+        << seen.pointers << "; as root " << asRoot.keyboards << " keyboards";
 }
 
 // The user's own devices beside ours: a keyboard, a mouse and a touch screen, plugged in after the watch

@@ -72,6 +72,8 @@ root=$(mktemp -d)
 image=$root.cpio
 log=$root.log
 trap 'rm -rf "$root" "$image" "$log"' EXIT
+# The machine's root as on any system: other users may pass through it (mktemp made it 0700).
+chmod 0755 "$root"
 mkdir -p "$root"/{bin,dev,proc,sys,tmp,run,modules,test}
 cp /bin/busybox "$root/bin/busybox"
 for applet in sh mount insmod poweroff; do
