@@ -37,10 +37,10 @@ CTessalyApp::CTessalyApp()
 
 CTessalyApp::~CTessalyApp() = default;
 
-std::map<int, std::string> CTessalyApp::LoadLanguage(const QString& fileName, QTranslator& translator)
+std::map<int, std::string> CTessalyApp::LoadLanguage(const QString& path, QTranslator& translator)
 {
     std::map<int, std::string> texts;
-    if (!translator.load(QStringLiteral("Language/") + fileName))
+    if (!translator.load(path))
         return texts;
     // Each text is translated from its English original in the string table's context.
     for (int id : StringTable::Ids()) {
@@ -78,7 +78,7 @@ int CTessalyApp::InitInstance()
     platform::qt::ApplyTargetSize(platform::qt::TargetPx(ReadLargeTargets(store)));
     const std::string language = store.GetString("Settings", "LanguageDll", "tessaly.exe");
     translator = std::make_unique<QTranslator>();
-    std::map<int, std::string> texts = LoadLanguage(QString::fromStdString(language), *translator);
+    std::map<int, std::string> texts = LoadLanguage(QStringLiteral("Language/") + QString::fromStdString(language), *translator);
     if (!translator->isEmpty()) {
         QCoreApplication::installTranslator(translator.get());
         StringTable::InstallLanguage(std::move(texts));

@@ -34,9 +34,10 @@ public:
     // The whole program; returns its exit status.
     int InitInstance();
 
-    // The texts of a language file ("Language/" + name, a Qt translation file) by string id; empty when the
-    // file does not load.
-    static std::map<int, std::string> LoadLanguage(const QString& fileName, QTranslator& translator);
+    // The texts of a language file (a Qt translation file at path, "Language/" + its name for the program)
+    // by string id; empty when the file cannot be read. The translator holds the file for the windows' own
+    // texts.
+    static std::map<int, std::string> LoadLanguage(const QString& path, QTranslator& translator);
 
 private:
     std::unique_ptr<platform::linux_desktop::FileLocks> locks;

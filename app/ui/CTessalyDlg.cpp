@@ -6,6 +6,7 @@
 #include "CTessalyPropertySheet.h"
 #include "DialogUnits.h"
 #include "LogindSleepMonitor.h"
+#include "MessageBoxes.h"
 #include "NewsQuery.h"
 #include "NewsWindows.h"
 #include "SettingsSheetHost.h"
@@ -53,30 +54,11 @@ QString Text(int id)
 
 MessageAnswer RunMessageBox(QWidget* parent, const QString& text, MessageButtons buttons, MessageIcon icon)
 {
-    QMessageBox box(parent);
-    box.setWindowTitle(Text(AFX_IDS_APP_TITLE));
-    box.setText(text);
-    switch (icon) {
-    case MessageIcon::None:
-        break;
-    case MessageIcon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case MessageIcon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MessageIcon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    }
-    if (buttons == MessageButtons::Ok) {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, text, buttons, icon);
+    const int answer = box->exec();
+    if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    }
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(buttons == MessageButtons::YesNoDefaultNo ? QMessageBox::No : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 template <class Widget> Widget* Control(QWidget* parent, int id)
@@ -87,6 +69,34 @@ template <class Widget> Widget* Control(QWidget* parent, int id)
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, MessageButtons buttons,
+                                            MessageIcon icon)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(Text(AFX_IDS_APP_TITLE));
+    box->setText(text);
+    switch (icon) {
+    case MessageIcon::None:
+        break;
+    case MessageIcon::Information:
+        box->setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Exclamation:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Question:
+        box->setIcon(QMessageBox::Question);
+        break;
+    }
+    if (buttons == MessageButtons::Ok) {
+        box->setStandardButtons(QMessageBox::Ok);
+    } else {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(buttons == MessageButtons::YesNoDefaultNo ? QMessageBox::No : QMessageBox::Yes);
+    }
+    return box;
+}
 
 CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon::CameraDriver> camera,
                          SetupOptions setup)
@@ -695,15 +705,21 @@ bool CTessalyDlg::event(QEvent* event)
     return CTrayDialog::event(event);
 }
 
-void CTessalyDlg::contextMenuEvent(QContextMenuEvent* event)
+std::unique_ptr<QMenu> CTessalyDlg::MakeWindowMenu()
 {
     // The window menu's "About" item, where the desktop gives no system menu to extend.
     const QString about = Text(IDS_ABOUTBOX);
     if (about.isEmpty())
-        return;
-    QMenu menu(this);
-    connect(menu.addAction(about), &QAction::triggered, this, [this] { ShowAbout(); });
-    menu.exec(event->globalPos());
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    connect(menu->addAction(about), &QAction::triggered, this, [this] { ShowAbout(); });
+    return menu;
+}
+
+void CTessalyDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (const std::unique_ptr<QMenu> menu = MakeWindowMenu())
+        menu->exec(event->globalPos());
 }
 
 void CTessalyDlg::OnTrayCommand(int command)

@@ -23,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QEventLoop;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -154,6 +155,8 @@ public:
     CameraViewWidget& CameraViewArea() { return *viewWidget; }
     speech::CVVSpeechReco* Recognizer() const { return recognizer.get(); }
     bool IsMainShown() const { return mainShown; }
+    // The window menu (a right click on the window): "&About Tessaly...".
+    std::unique_ptr<QMenu> MakeWindowMenu();
 
     // MainWindowShell.
     void SetTitle(const std::string& title) override;

@@ -1,4 +1,5 @@
 #include "CAboutDlg.h"
+#include "MainWindowHarness.h"
 #include "CHyperLink.h"
 #include "CTessalyDlg.h"
 #include "CTessalyMiniDlg.h"
@@ -27,43 +28,9 @@
 #include <sstream>
 
 using namespace tessaly;
+using tessaly::test::Harness;
 
 namespace {
-
-// A main window on the simulated clock, desktop and camera, with every message box recorded and answered.
-struct Harness
-{
-    explicit Harness(SetupOptions setup = {}, bool cameraAttached = true, DiskWriter* disk = nullptr)
-    {
-        auto camera = std::make_unique<platform::sim::SimCamera>(log);
-        if (cameraAttached)
-            camera->Attach(Quillon::CameraConfigurationData{4, 2, 1, 1234});
-        window = std::make_unique<CTessalyDlg>(
-            DesktopServices{clock, desktop, cursors, accessibility, nullptr, disk}, std::move(camera), setup);
-        window->SetMessageBoxHandler([this](int id, const QString& text, MessageButtons, MessageIcon) {
-            boxes.push_back(id);
-            texts.push_back(text);
-            return answer;
-        });
-    }
-    ~Harness()
-    {
-        window.reset();
-        log.Close();
-    }
-
-    platform::sim::SimScheduler scheduler;
-    platform::sim::SimClock clock{scheduler};
-    std::ostringstream events;
-    platform::sim::EventLog log{events, scheduler};
-    platform::sim::SimDesktop desktop{log, 1280, 1024};
-    platform::PlainCursors cursors;
-    platform::NoAccessibility accessibility;
-    std::vector<int> boxes;
-    std::vector<QString> texts;
-    MessageAnswer answer = MessageAnswer::No;
-    std::unique_ptr<CTessalyDlg> window;
-};
 
 // Desktop input whose first call from a worker thread waits until the window thread has handled a call of
 // its own, as a desktop round trip through the window would: it finishes only while the window dispatches.

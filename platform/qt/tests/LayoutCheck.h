@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+class QWidget;
+
+namespace platform::qt::test {
+
+// What one window's check found: how many controls were measured and every fault, each naming the
+// control.
+struct LayoutReport
+{
+    QString window;
+    int controls = 0;
+    QStringList faults;
+};
+
+// Measures a shown window as a head-pointer user meets it: every visible control that takes a click (its
+// clickable area, tabs and list rows each on their own) is at least targetPx square, no caption is wider
+// than the room its control gives it (by the control's own font metrics), and no two visible sibling
+// widgets overlap. Window thread.
+LayoutReport CheckWindow(const QString& name, QWidget* window, int targetPx);
+// The same for a menu's items.
+LayoutReport CheckMenu(const QString& name, QMenu* menu, int targetPx);
+
+} // namespace platform::qt::test
