@@ -237,10 +237,17 @@ protected:
                                       {{ABS_X, 0, 999, 10}, {ABS_Y, 0, 499, 10}},
                                       {INPUT_PROP_DIRECT}},
                                      error);
-        ASSERT_TRUE(keyboard && mouse && touch) << error;
+        touchpad = UinputDevice::Create(Uinput,
+                                        {{0x18, 0x1209, 0x0005, "Test touchpad"},
+                                         {BTN_LEFT, BTN_TOUCH, BTN_TOOL_FINGER},
+                                         {},
+                                         {{ABS_X, 0, 1000, 10}, {ABS_Y, 0, 600, 10}},
+                                         {INPUT_PROP_POINTER}},
+                                        error);
+        ASSERT_TRUE(keyboard && mouse && touch && touchpad) << error;
         // Ours were made before these: once these are counted, ours were seen and left out.
         std::unique_lock lock(mutex);
-        expected = {machine.keyboards + 1, 0, machine.pointers + 2};
+        expected = {machine.keyboards + 1, 0, machine.pointers + 3};
         ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [this] { return devices == expected; }))
             << "keyboards " << devices.keyboards << ", pointers " << devices.pointers;
         lock.unlock();
@@ -318,6 +325,7 @@ protected:
     std::unique_ptr<UinputDevice> keyboard;
     std::unique_ptr<UinputDevice> mouse;
     std::unique_ptr<UinputDevice> touch;
+    std::unique_ptr<UinputDevice> touchpad;
     std::unique_ptr<platform::evdev::EvdevKeyboardHook> hook;
     // The main window's queue: the hook posts from the watch thread, the test hands messages to the core.
     platform::linux_desktop::test::PostedQueue window;
@@ -424,14 +432,31 @@ TEST_F(RealDevicesTest, TheOtherMouseIsAForeignMoveAndOurOwnMotionNeverIs)
     touch->Report({{EV_KEY, BTN_TOUCH, 1}, {EV_ABS, ABS_X, 500}, {EV_ABS, ABS_Y, 250}});
     ASSERT_TRUE(ForeignMotions(3));
     EXPECT_EQ(desktop->GetCursorPos(), (platform::Point{static_cast<int>(500.0 / 999 * 3840), 541}));
+
+    // A finger on the touchpad moves the pointer from where it lands: 10 mm at 10 units a millimetre are
+    // some 38 pixels (96 to the inch), the part of a pixel kept for the next stroke.
+    const platform::Point touched = desktop->GetCursorPos();
+    touchpad->Report(
+        {{EV_KEY, BTN_TOUCH, 1}, {EV_KEY, BTN_TOOL_FINGER, 1}, {EV_ABS, ABS_X, 100}, {EV_ABS, ABS_Y, 300}});
+    touchpad->Report({{EV_ABS, ABS_X, 200}});
+    ASSERT_TRUE(ForeignMotions(4));
+    EXPECT_EQ(desktop->GetCursorPos(), (platform::Point{touched.x + 37, touched.y}));
+    touchpad->Report({{EV_KEY, BTN_TOUCH, 0}, {EV_KEY, BTN_TOOL_FINGER, 0}});
+    touchpad->Report(
+        {{EV_KEY, BTN_TOUCH, 1}, {EV_KEY, BTN_TOOL_FINGER, 1}, {EV_ABS, ABS_X, 900}, {EV_ABS, ABS_Y, 100}});
+    touchpad->Report({{EV_ABS, ABS_X, 910}});
+    ASSERT_TRUE(ForeignMotions(5));
+    EXPECT_EQ(desktop->GetCursorPos(), (platform::Point{touched.x + 37 + 4, touched.y}))
+        << "a finger put down elsewhere is no jump";
 }
 
 TEST_F(RealDevicesTest, DevicesUnpluggedAreLetGoAndCountedOut)
 {
     keyboard.reset();
     touch.reset();
+    touchpad.reset();
     std::unique_lock lock(mutex);
-    const platform::evdev::WatchedDevices left{expected.keyboards - 1, 0, expected.pointers - 1};
+    const platform::evdev::WatchedDevices left{expected.keyboards - 1, 0, expected.pointers - 2};
     EXPECT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return devices == left; }));
 }
 
