@@ -32,6 +32,9 @@ import sys
 
 FRAMES_PER_SECOND = 120
 GOAL_NAME, GOAL_NS = "BM_TrackedFrame/10", 2000.0
+# The face follower runs on the capture thread at a webcam's 30 pictures a second, where OpenCV's optical
+# flow allocates its own buffers: its goals are time and no dropped picture, not zero allocations.
+FACE_GOALS = {"BM_FaceFollowing": ("median_ms", 1.5), "BM_FaceSourceAt30fps": ("dropped", 0.5)}
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 with open(sys.argv[1]) as f:
@@ -45,12 +48,21 @@ failed = False
 for r in runs:
     ns = r["real_time"] * TO_NS[r["time_unit"]]
     share = ns * FRAMES_PER_SECOND / 1e9 * 100.0
+    run_name = r.get("run_name", r["name"])
+    judged = r.get("aggregate_name", "median") == "median"
+    if run_name in FACE_GOALS:
+        counter, limit = FACE_GOALS[run_name]
+        shown = ", ".join(f"{k} {r[k]:g}" for k in ("median_ms", "p99_ms", "max_ms", "allocs_per_picture",
+                                                     "pictures", "frames", "dropped", "max_late_ms") if k in r)
+        print(f"{r['name']:<32} {shown}")
+        if judged and r.get(counter, 0.0) >= limit:
+            print(f"  goal missed: {run_name} {counter} should stay under {limit:g}", file=sys.stderr)
+        continue
     allocs = r.get("allocs_per_frame", float("nan"))
     print(f"{r['name']:<32} {ns:>12.1f} {share:>12.4f}% {allocs:>13.3f}")
     if allocs != 0:
         failed = True
-    judged = r.get("aggregate_name", "median") == "median"
-    if judged and r.get("run_name", r["name"]) == GOAL_NAME and ns >= GOAL_NS:
+    if judged and run_name == GOAL_NAME and ns >= GOAL_NS:
         print(f"  goal missed: {GOAL_NAME} should stay under {GOAL_NS:.0f} ns", file=sys.stderr)
 if failed:
     print("allocations on the frame path: every benchmark should show 0 per frame", file=sys.stderr)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of Tessaly on the demo camera, on a virtual display with a window manager:
-# the main window, the About box, the mini panel and the six pages of the settings sheet.
+# the main window, the About box, the mini panel and the six pages of the settings sheet; and the Tracking
+# page following a face, on a video of the test face.
 # screenshot.sh BUILD_DIR [OUTPUT_FOLDER]
 # The program runs from a copy in a temporary folder, so the build's own profiles stay as they are.
 set -euo pipefail
@@ -10,6 +11,7 @@ out=$(mkdir -p "${2:-$top/resources/screenshots}" && cd "${2:-$top/resources/scr
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$build/app/tessaly" "$folder/"
+"$build/platform/camera/tests/face-video" "$folder/face.mkv" "$folder/face-path.csv" 10
 cp -r "$top/resources/Help" "$folder/Help"
 mkdir "$folder/Profiles"
 "$top/platform/linux/tests/run-under-xvfb.sh" bash -c '
@@ -61,5 +63,15 @@ mkdir "$folder/Profiles"
         import -window "$sheet" -frame "$out/page-$page.png"
         xdotool windowactivate --sync "$sheet" key ctrl+Tab
     done
+    kill $tessaly; wait $tessaly 2>/dev/null || true
+    # The face source on the looping video: the Tracking page, the last one, shows the face followed.
+    TESSALY_CAMERA_SOURCE="face:video-loop:$folder/face.mkv" "$folder/tessaly" >/dev/null 2>&1 & tessaly=$!
+    mini=$(wait_for "^Tessaly - ")
+    xdotool windowactivate --sync "$mini" key alt+p
+    sheet=$(wait_for "^Tessaly Settings")
+    sleep 0.5
+    xdotool windowactivate --sync "$sheet" key ctrl+shift+Tab
+    sleep 3 # the face found, then followed while it glides
+    import -window "$sheet" -frame "$out/page-tracking-face.png"
     echo "wrote main-window.png, about-box.png, mini-panel.png and page-*.png in $out"
 ' screenshot "$folder" "$out"

@@ -1,5 +1,7 @@
 #include "CameraModelNames.h"
 
+#include "platform/WebcamModels.h"
+
 #include <array>
 
 namespace tessaly {
@@ -23,7 +25,8 @@ constexpr std::array models{
     ModelName{3, -1, "Tessaly TQ3"},
     ModelName{4, -1, "Tessaly TQ4 AT"},
     ModelName{100, -1, "Demo camera (no camera attached)"},
-    ModelName{101, -1, "Webcam"},
+    ModelName{platform::WebcamModelType, platform::FaceModelVersion, "Webcam (following the face)"},
+    ModelName{platform::WebcamModelType, -1, "Webcam"},
 };
 
 } // namespace

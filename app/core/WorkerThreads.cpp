@@ -47,6 +47,7 @@ void WorkerThreads::RunFrameThread(WorkerContext context)
     {
         // The tracker lives on this thread's stack for the thread's whole life.
         FrameLoop loop(context.flags, context.cameras, context.window, context.consumer);
+        loop.SetTrace(frameTrace);
         Quillon::DoubleBuffer& queue = context.cameras.GetFrameBuffer();
         while (context.flags.running.load()) {
             loop.DrainQueue();

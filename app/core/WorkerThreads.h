@@ -14,6 +14,7 @@ class DoubleBuffer;
 
 namespace tessaly {
 
+class FrameTrace;
 struct WorkerFlags;
 
 // The main window's workers on real threads: the frame thread runs the frame loop's steps, waiting for
@@ -29,6 +30,9 @@ public:
                            std::function<void()> raiseFramePriority = {});
     ~WorkerThreads() override;
 
+    // Told of every frame's target from the next Start on (the headless runner's trace); none: nothing.
+    void SetFrameTrace(FrameTrace* trace) { frameTrace = trace; }
+
     void Start(const WorkerContext& context) override;
     void WakeScroll() override { scrollWake.Set(); }
     void StopAndWait() override;
@@ -41,6 +45,7 @@ private:
 
     std::function<void()> dispatchMessages;
     std::function<void()> raiseFramePriority;
+    FrameTrace* frameTrace = nullptr;
     WorkerFlags* runningFlags = nullptr;
     Quillon::DoubleBuffer* wakeFrames = nullptr;
     platform::WakeEvent watchdogWake;

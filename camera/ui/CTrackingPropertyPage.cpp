@@ -9,6 +9,7 @@
 #include "TrackingSettings.h"
 
 #include "Quillon/CameraSystem.h"
+#include "platform/WebcamModels.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -58,6 +59,8 @@ CTrackingPropertyPage::CTrackingPropertyPage(SettingsSheetHost& host, QWidget* p
     cameraLabel->setBuddy(cameraList);
     cameraLabel->setVisible(program.CameraSources() != nullptr);
     cameraList->setVisible(program.CameraSources() != nullptr);
+    // After the list's own handler has replaced the camera.
+    connect(cameraList, &QComboBox::activated, this, [this] { GreyLightControls(); });
     lightFiltering = Control<QCheckBox>(1086);
     lightFiltering->setText(tr("&Light Filtering"));
     lightFiltering->setAccessibleDescription(tr("Sets how bright a spot must be to count"));
@@ -170,6 +173,16 @@ void CTrackingPropertyPage::OnSetActive()
     cameraList->Fill();
     preview->SetHardwareRevision(program.Connection().hardwareRevision);
     preview->SetOn(true);
+    GreyLightControls();
+}
+
+void CTrackingPropertyPage::GreyLightControls()
+{
+    // A webcam that follows the face has no lamp to switch and no brightness threshold to set.
+    const CameraConnection& connection = program.Connection();
+    const bool face = platform::FollowsFace(connection.modelType, connection.modelVersion);
+    for (int id : {1002, 1164, 1086, 1087, 1141, 1142, 1088})
+        findChild<QWidget*>(QStringLiteral("control%1").arg(id))->setEnabled(!face);
 }
 
 void CTrackingPropertyPage::OnQuerySiblings(std::uintptr_t code, std::intptr_t)
@@ -202,6 +215,7 @@ void CTrackingPropertyPage::FillControls()
     SetPosition(threshold, tracking.CameraThreshold);
     ValueLabel(*this, threshold)->setText(QString::number(threshold->value()));
     lightFiltering->setChecked(tracking.ModifyCameraThreshold);
+    GreyLightControls();
 }
 
 void CTrackingPropertyPage::ApplyScorer()

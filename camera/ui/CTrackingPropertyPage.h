@@ -21,8 +21,9 @@ class SettingsSheetHost;
 class TrackingPreview;
 
 // The "Tracking" page: the live preview of what the camera sees, the choice of camera, the camera's LEDs,
-// the grayscale mode, the user's detection threshold and the preferred object size and type. Every change
-// goes to the camera at once. Window thread; the preview is drawn on the frame thread through the host.
+// the grayscale mode, the user's detection threshold and the preferred object size and type; the light
+// controls are greyed while a webcam follows the face. Every change goes to the camera at once. Window
+// thread; the preview is drawn on the frame thread through the host.
 class CTrackingPropertyPage final : public CSettingsPage
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ protected:
 
 private:
     void FillControls();
+    void GreyLightControls();
     void ApplyScorer();
     void OnLeds();
     void OnLightFiltering();

@@ -83,6 +83,7 @@ void TrackingPreview::DrawPreview(const Quillon::Frame& frame, const TargetTrack
         drawnDepth = screenDepth;
     }
     used->Fill(0);
+    DrawFaceMarks(frame.Marks());
 
     const TrackedObject* target = nullptr;
     for (int i = 0; i < tracker.Count(); ++i) {
@@ -110,6 +111,24 @@ void TrackingPreview::DrawPreview(const Quillon::Frame& frame, const TargetTrack
         std::memcpy(screen.scanLine(row), used->GetPixelBuffer() + std::size_t(row) * rowBytes, rowBytes);
     if (repaint)
         repaint();
+}
+
+void TrackingPreview::DrawFaceMarks(const Quillon::FaceMarks& marks)
+{
+    if (!marks.hasBox)
+        return;
+    const int left = static_cast<int>(marks.left * scale);
+    const int top = static_cast<int>(marks.top * scale);
+    const int right = static_cast<int>((marks.left + marks.width) * scale);
+    const int bottom = static_cast<int>((marks.top + marks.height) * scale);
+    used->WriteLineSegment(top, left, right, FaceBoxColour);
+    used->WriteLineSegment(bottom, left, right, FaceBoxColour);
+    for (int line = top + 1; line < bottom; ++line) {
+        used->WriteLineSegment(line, left, left, FaceBoxColour);
+        used->WriteLineSegment(line, right, right, FaceBoxColour);
+    }
+    for (const Quillon::FaceMarks::Point& p : marks.points)
+        used->Circle(static_cast<int>(p.x * scale), static_cast<int>(p.y * scale), 1, FeatureColour);
 }
 
 } // namespace tessaly

@@ -10,20 +10,25 @@
 
 namespace Quillon {
 class Frame;
-}
+struct FaceMarks;
+} // namespace Quillon
 
 namespace tessaly {
 
 class TargetTracker;
 
 // The tracking page's live picture of every object the camera reports, the target green and the others
-// grey, at a fraction of the camera image (camera pixels times Scale). The frame thread draws it
+// grey, and of a followed face its box and features, at a fraction of the camera image (camera pixels
+// times Scale). The frame thread draws it
 // (DrawPreview); the window thread sets it up, reads the picture and detaches it before the page goes.
 class TrackingPreview
 {
 public:
     static constexpr std::uint32_t TargetColour = 0x00FF00;
     static constexpr std::uint32_t ObjectColour = 0x808080;
+    // The face source's marks: the face's box and the features followed on it.
+    static constexpr std::uint32_t FaceBoxColour = 0x3399FF;
+    static constexpr std::uint32_t FeatureColour = 0xFFFF00;
 
     static double Scale(int hardwareRevision) { return hardwareRevision == 8 ? 0.375 : 0.65; }
 
@@ -42,6 +47,8 @@ public:
     QImage Picture() const;
 
 private:
+    void DrawFaceMarks(const Quillon::FaceMarks& marks);
+
     mutable std::mutex mutex;
     std::function<void()> repaint;
     bool attached = false;

@@ -1,7 +1,9 @@
 #include "CameraSourceCatalog.h"
 
 #include "DemoCamera.h"
+#include "FaceAnalysis.h"
 #include "SessionSources.h"
+#include "VideoFileCapture.h"
 #include "WebcamSource.h"
 
 #include <algorithm>
@@ -45,6 +47,54 @@ std::string WebcamLabel(const std::string& value, const VideoDeviceFolders& fold
     return std::filesystem::path(path).filename().string();
 }
 
+std::string FileNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
+// The pictures a value without its kind names: a webcam ("", "camera", "camera:PATH" or a device path) or
+// a video file ("video:FILE", "video-loop:FILE").
+std::unique_ptr<GreyFrameSource> PicturesOf(const std::string& pictures)
+{
+    if (pictures.starts_with("video:"))
+        return std::make_unique<VideoFileCapture>(ArgumentOf(pictures), false);
+    if (pictures.starts_with("video-loop:"))
+        return std::make_unique<VideoFileCapture>(ArgumentOf(pictures), true);
+    if (pictures.empty() || pictures == "camera" || pictures.starts_with("camera:"))
+        return std::make_unique<V4l2Capture>(ArgumentOf(pictures));
+    return std::make_unique<V4l2Capture>(pictures);
+}
+
+std::string FaceLabel(const std::string& value, const VideoDeviceFolders& folders)
+{
+    const std::string pictures = ArgumentOf(value);
+    if (pictures.empty() || pictures == "camera")
+        return FaceLabelText;
+    if (pictures.starts_with("video:") || pictures.starts_with("video-loop:")) {
+        const std::string file = FileNameOf(ArgumentOf(pictures));
+        return file.empty() ? std::string(FaceVideoFileLabel) : "Face in video file: " + file;
+    }
+    return std::string(FaceLabelText) + " on " +
+           WebcamLabel(pictures.starts_with("camera:") ? pictures : "camera:" + pictures, folders);
+}
+
+// A video file kind: "video:FILE" played once, "video-loop:FILE" over and over; the dots in its pictures.
+CameraSourceKind VideoKind(const std::string& name, bool loop, std::vector<CameraSourceOffer> offers)
+{
+    return {name, [offers] { return offers; },
+            [loop](const std::string& value) {
+                const std::string file = FileNameOf(ArgumentOf(value));
+                return file.empty() ? std::string(VideoFileLabel)
+                                    : (loop ? "Video file (looping): " : "Video file: ") + file;
+            },
+            [loop](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
+                const std::string file = ArgumentOf(value);
+                if (file.empty())
+                    return nullptr;
+                return std::make_unique<WebcamSource>(std::make_unique<VideoFileCapture>(file, loop));
+            }};
+}
+
 } // namespace
 
 const CameraSourceKind* CameraSourceCatalog::KindOf(const std::string& value) const
@@ -84,6 +134,18 @@ void AddStandardSources(CameraSourceCatalog& catalog, const Clock& clock, VideoD
                  [](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
                      return std::make_unique<WebcamSource>(std::make_unique<V4l2Capture>(ArgumentOf(value)));
                  }});
+    catalog.Add({"face",
+                 [] {
+                     return std::vector<CameraSourceOffer>{{"face", FaceLabelText}};
+                 },
+                 [folders](const std::string& value) { return FaceLabel(value, folders); },
+                 [](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
+                     const std::string pictures = ArgumentOf(value);
+                     if (pictures.ends_with(':'))
+                         return nullptr; // a video file still to be picked
+                     return std::make_unique<WebcamSource>(PicturesOf(pictures),
+                                                           std::make_unique<FaceAnalysis>());
+                 }});
     catalog.Add({"demo",
                  [] {
                      return std::vector<CameraSourceOffer>{{"demo", DemoCameraLabel}};
@@ -106,6 +168,10 @@ void AddStandardSources(CameraSourceCatalog& catalog, const Clock& clock, VideoD
                          return nullptr;
                      return std::make_unique<ReplaySource>(file, ReplayPace::Recorded);
                  }});
+    // The face in a video file is the face kind's, offered here to stand beside the video file.
+    catalog.Add(VideoKind("video", false,
+                          {{"video:", VideoFileLabel, true}, {"face:video:", FaceVideoFileLabel, true}}));
+    catalog.Add(VideoKind("video-loop", true, {}));
 }
 
 } // namespace platform::camera

@@ -42,13 +42,19 @@ private:
 };
 
 // The sources of the real program, in the list's order: any webcam ("camera"), every V4L2 capture device
-// ("camera:PATH"), the demo camera ("demo") and a recorded session ("replay:FILE", chosen as a file).
-// folders tell where the video devices are found.
+// ("camera:PATH"), the user's face without a marker on the first webcam ("face"), the demo camera ("demo"),
+// a recorded session ("replay:FILE", chosen as a file), and a video file or picture sequence played as a
+// webcam, for its dots ("video:FILE") or the face in it ("face:video:FILE"), both chosen as a file. Not in
+// the list but taken: "face:PICTURES" with PICTURES a device path, "camera:PATH" or a video value, and
+// "video-loop:FILE", a video played over and over. folders tell where the video devices are found.
 void AddStandardSources(CameraSourceCatalog& catalog, const Clock& clock, VideoDeviceFolders folders = {});
 
 // The labels the standard sources show; the list translates them.
 inline constexpr const char AnyWebcamLabel[] = "Any webcam (the first one found)";
 inline constexpr const char DemoCameraLabel[] = "Demo camera (a simulated head)";
 inline constexpr const char RecordedSessionLabel[] = "Recorded session...";
+inline constexpr const char FaceLabelText[] = "Face (no marker)";
+inline constexpr const char VideoFileLabel[] = "Video file...";
+inline constexpr const char FaceVideoFileLabel[] = "Face in a video file...";
 
 } // namespace platform::camera

@@ -31,6 +31,9 @@ public:
     virtual std::optional<std::string> Serial() const = 0;
 };
 
+// A decoded picture (8-bit grey, YUYV, BGR or BGRA) as 8-bit grey; false for other kinds.
+bool ToGrey(const cv::Mat& picture, cv::Mat& grey);
+
 // The first V4L2 capture device (/dev/videoN) whose node captures pictures, or none.
 std::optional<std::string> FindCaptureDevice();
 

@@ -148,31 +148,38 @@ void V4l2Capture::Close()
     openPath.clear();
 }
 
-bool V4l2Capture::Read(cv::Mat& grey)
+bool ToGrey(const cv::Mat& picture, cv::Mat& grey)
 {
-    if (!capture.isOpened() || !capture.read(raw) || raw.empty())
-        return false;
-    switch (raw.type()) {
+    switch (picture.type()) {
     case CV_8UC1:
-        if (raw.rows == 1) {
-            // A compressed picture: have OpenCV decode the following ones.
-            capture.set(cv::CAP_PROP_CONVERT_RGB, 1);
-            if (!capture.read(raw) || raw.type() != CV_8UC3)
-                return false;
-            cv::cvtColor(raw, grey, cv::COLOR_BGR2GRAY);
-            return true;
-        }
-        raw.copyTo(grey);
+        picture.copyTo(grey);
         return true;
     case CV_8UC2:
-        cv::extractChannel(raw, grey, 0);
+        // YUYV carries the grey picture in its first channel.
+        cv::extractChannel(picture, grey, 0);
         return true;
     case CV_8UC3:
-        cv::cvtColor(raw, grey, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(picture, grey, cv::COLOR_BGR2GRAY);
+        return true;
+    case CV_8UC4:
+        cv::cvtColor(picture, grey, cv::COLOR_BGRA2GRAY);
         return true;
     default:
         return false;
     }
+}
+
+bool V4l2Capture::Read(cv::Mat& grey)
+{
+    if (!capture.isOpened() || !capture.read(raw) || raw.empty())
+        return false;
+    if (raw.type() == CV_8UC1 && raw.rows == 1) {
+        // A compressed picture: have OpenCV decode the following ones.
+        capture.set(cv::CAP_PROP_CONVERT_RGB, 1);
+        if (!capture.read(raw) || raw.type() != CV_8UC3)
+            return false;
+    }
+    return ToGrey(raw, grey);
 }
 
 std::optional<std::string> V4l2Capture::Serial() const

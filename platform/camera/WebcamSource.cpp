@@ -1,5 +1,7 @@
 #include "WebcamSource.h"
 
+#include "DotSegmentation.h"
+
 #include "Quillon/Settings.h"
 
 #include <opencv2/imgproc.hpp>
@@ -11,11 +13,6 @@ namespace platform::camera {
 int WebcamHardwareRevision(int captureWidth, int captureHeight)
 {
     return captureWidth >= 1280 && captureHeight >= 960 ? 8 : 4;
-}
-
-int WebcamDefaultThreshold(int hardwareRevision)
-{
-    return hardwareRevision == 8 ? 120 : 130;
 }
 
 std::uint32_t WebcamSerialNumber(const std::optional<std::string>& serialText)
@@ -30,7 +27,11 @@ std::uint32_t WebcamSerialNumber(const std::optional<std::string>& serialText)
     return hash;
 }
 
-WebcamSource::WebcamSource(std::unique_ptr<GreyFrameSource> pictures) : pictures(std::move(pictures)) {}
+WebcamSource::WebcamSource(std::unique_ptr<GreyFrameSource> pictures,
+                           std::unique_ptr<PictureAnalysis> analysis)
+    : pictures(std::move(pictures)),
+      analysis(analysis ? std::move(analysis) : std::make_unique<DotSegmentation>())
+{}
 
 WebcamSource::~WebcamSource()
 {
@@ -39,7 +40,7 @@ WebcamSource::~WebcamSource()
 
 bool WebcamSource::Probe()
 {
-    if (!pictures->IsPresent())
+    if (!analysis->Usable() || !pictures->IsPresent())
         return false;
     serialNumber = WebcamSerialNumber(pictures->Serial());
     return true;
@@ -49,7 +50,7 @@ bool WebcamSource::Open(Quillon::DoubleBuffer& queue)
 {
     if (open)
         return true;
-    if (!pictures->Open())
+    if (!analysis->Usable() || !pictures->Open())
         return false;
     // The first picture tells the capture size, and so the revision, before anyone reads the identity.
     cv::Mat first;
@@ -61,6 +62,7 @@ bool WebcamSource::Open(Quillon::DoubleBuffer& queue)
     serialNumber = WebcamSerialNumber(pictures->Serial());
     frames = &queue;
     open = true;
+    analysis->Restart();
     Deliver(first);
     capture = std::jthread([this](std::stop_token stop) { Capture(stop); });
     return true;
@@ -81,7 +83,7 @@ void WebcamSource::Close()
 
 Quillon::CameraConfigurationData WebcamSource::Identity() const
 {
-    return {hardwareRevision.load(), WebcamModelType, WebcamModelVersion, serialNumber};
+    return {hardwareRevision.load(), WebcamModelType, analysis->ModelVersion(), serialNumber};
 }
 
 void WebcamSource::SetLight(Quillon::Light light, bool on)
@@ -107,15 +109,6 @@ WebcamLights WebcamSource::Lights() const
     return {red.load(), green.load(), caseLight.load(), illumination.load()};
 }
 
-bool WebcamSource::LatestPicture(cv::Mat& picture) const
-{
-    std::lock_guard lock(pictureMutex);
-    if (thresholded.empty())
-        return false;
-    thresholded.copyTo(picture);
-    return true;
-}
-
 void WebcamSource::Capture(std::stop_token stop)
 {
     cv::Mat grey;
@@ -139,26 +132,13 @@ void WebcamSource::Deliver(const cv::Mat& grey)
         cv::resize(grey, sized, size, 0, 0, cv::INTER_AREA);
         picture = &sized;
     }
-    const int user = userThreshold;
-    const int threshold = user >= 0 ? user : WebcamDefaultThreshold(revision);
-    const bool weighted = grayscale;
-    segmenter.Segment(picture->data, picture->cols, picture->rows, picture->step[0], threshold, weighted);
-    if (weighted) {
-        std::lock_guard lock(pictureMutex);
-        cv::threshold(*picture, thresholded, threshold, 255, cv::THRESH_TOZERO);
-    }
-
-    const auto objects = segmenter.Objects();
-    if (objects.empty() && !wantEmptyFrames)
+    analysis->Analyse(*picture, revision);
+    if (!analysis->Found() && !wantEmptyFrames)
         return;
     Quillon::Frame* frame = frames->AcquireForFill();
     if (frame == nullptr)
         return;
-    const auto most = static_cast<std::size_t>(Quillon::Settings::GetMaxNumberOfObjects());
-    for (std::size_t i = 0; i < objects.size() && i < most; ++i) {
-        // A frame without room for this object's segments takes the smaller objects that follow.
-        frame->AddObject(objects[i].description, segmenter.SegmentsOf(objects[i]));
-    }
+    analysis->Fill(*frame);
     frames->Queue(frame);
 }
 

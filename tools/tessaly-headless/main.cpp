@@ -1,7 +1,13 @@
 // tessaly-headless: Tessaly's main window core on the real desktop (X11), without a window.
-//   tessaly-headless [--demo] [--seconds N] [--trace-cursor]
-// --demo chooses the demo camera (as TESSALY_CAMERA_SOURCE=demo does); --seconds ends the run after N
-// seconds; --trace-cursor prints "cursor X Y" every 100 ms. Ctrl+C or SIGTERM ends it.
+//   tessaly-headless [--demo | --source NAME] [--absolute] [--smoothing V] [--seconds N] [--trace-cursor]
+//                    [--trace]
+// --demo chooses the demo camera (as TESSALY_CAMERA_SOURCE=demo does), --source any camera source (as
+// TESSALY_CAMERA_SOURCE=NAME does); --absolute starts in absolute positioning, as its button on the main
+// window does; --smoothing sets the Movement page's "Motion" value (10 responsive to 120 smoother); --seconds
+// ends the run after N seconds; --trace-cursor prints "cursor X Y" every 100 ms;
+// --trace prints "T EVENT ..." lines: every frame's target and every cursor call, T in milliseconds.
+// Ctrl+C or SIGTERM ends it.
+#include "CameraSourceCatalog.h"
 #include "CameraSourceChoice.h"
 #include "FileLocks.h"
 #include "HeadlessLoop.h"
@@ -10,6 +16,7 @@
 #include "Priority.h"
 #include "SocketMessageLink.h"
 #include "SteadyClock.h"
+#include "TraceLog.h"
 #include "WorkerThreads.h"
 #include "X11Desktop.h"
 #include "XInputKeyboardHook.h"
@@ -20,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <pthread.h>
 #include <string>
 #include <thread>
@@ -38,8 +46,12 @@ constexpr std::uint32_t QuitRequest = 0x0010;
 struct Options
 {
     bool demo = false;
+    std::string source;
+    bool absolute = false;
+    int smoothing = -1;
     int seconds = -1;
     bool traceCursor = false;
+    bool trace = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -48,8 +60,16 @@ bool ParseOptions(int argc, char** argv, Options& options)
         const std::string word = argv[i];
         if (word == "--demo")
             options.demo = true;
+        else if (word == "--source" && i + 1 < argc)
+            options.source = argv[++i];
+        else if (word == "--absolute")
+            options.absolute = true;
+        else if (word == "--smoothing" && i + 1 < argc)
+            options.smoothing = std::atoi(argv[++i]);
         else if (word == "--trace-cursor")
             options.traceCursor = true;
+        else if (word == "--trace")
+            options.trace = true;
         else if (word == "--seconds" && i + 1 < argc)
             options.seconds = std::atoi(argv[++i]);
         else
@@ -93,11 +113,14 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::cerr << "usage: tessaly-headless [--demo] [--seconds N] [--trace-cursor]\n";
+        std::cerr << "usage: tessaly-headless [--demo | --source NAME] [--absolute] [--smoothing V] "
+                     "[--seconds N] [--trace-cursor] [--trace]\n";
         return 2;
     }
     if (options.demo)
         setenv(platform::demo::CameraSourceVariable, "demo", 1);
+    else if (!options.source.empty())
+        setenv(platform::demo::CameraSourceVariable, options.source.c_str(), 1);
 
     SteadyClock clock;
     tessaly::headless::HeadlessLoop loop(clock);
@@ -130,6 +153,13 @@ int main(int argc, char** argv)
         return 1;
     }
     XInputKeyboardHook keyboardHook(clock, &ledger);
+    std::unique_ptr<tessaly::headless::TraceLog> trace;
+    std::unique_ptr<tessaly::headless::TracedDesktop> traced;
+    if (options.trace) {
+        trace = std::make_unique<tessaly::headless::TraceLog>(clock, std::cout);
+        traced = std::make_unique<tessaly::headless::TracedDesktop>(desktop, *trace);
+    }
+    platform::DesktopInput& input = traced ? static_cast<platform::DesktopInput&>(*traced) : desktop;
     platform::PlainCursors cursors;
     platform::NoAccessibility accessibility;
 
@@ -139,11 +169,19 @@ int main(int argc, char** argv)
             << "Tessaly runs on the demo camera: a simulated head moves a dot, and the cursor follows it."
             << std::endl;
 
+    // The sources the windowed program offers; a value of none of them is the real camera's default.
+    platform::camera::CameraSourceCatalog cameraSources;
+    platform::camera::AddStandardSources(cameraSources, clock);
+    std::unique_ptr<Quillon::CameraDriver> camera = cameraSources.Make(source);
+    if (!camera)
+        camera = platform::demo::MakeCameraSource(source, clock);
+
     tessaly::WorkerThreads workers([&loop] { loop.DispatchPending(); });
+    workers.SetFrameTrace(trace.get());
     tessaly::MainWindowCore core(
-        tessaly::MainWindowServices{clock, desktop, loop, loop, workers, loop, cursors, accessibility,
+        tessaly::MainWindowServices{clock, input, loop, loop, workers, loop, cursors, accessibility,
                                     keyboardHook.IsWatching() ? &keyboardHook : nullptr},
-        platform::demo::MakeCameraSource(source, clock));
+        std::move(camera));
     loop.SetHandlers(
         [&core](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
             if (message == QuitRequest)
@@ -157,6 +195,10 @@ int main(int argc, char** argv)
     const auto published = link.Publish("#32770", "Tessaly", platform::OwnInputTag, loop);
 
     core.OnInitDialog();
+    if (options.absolute)
+        core.SetMotionMode(false);
+    if (options.smoothing >= 0)
+        core.Cursor().SetSmoothing(options.smoothing);
     loop.Run(options.seconds < 0 ? -1 : options.seconds * 1000, options.traceCursor ? 100 : 0, [&desktop] {
         const platform::Point at = desktop.GetCursorPos();
         std::cout << "cursor " << at.x << ' ' << at.y << std::endl;

@@ -7,6 +7,7 @@
 #include "TrackingPreview.h"
 
 #include "Quillon/Frame.h"
+#include "platform/WebcamModels.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -136,6 +137,61 @@ private Q_SLOTS:
         for (int id : {1076, 1001, 1151, 1111, 1112, 1152, 1003, 1139, 1140, 1089, 1190, 1191})
             QVERIFY(!shown(id));
         QCOMPARE(Find<QLabel>(page, 1088)->text(), QStringLiteral("100"));
+    }
+
+    void TheLightControlsAreGreyedWhileAWebcamFollowsTheFace_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("webcam finding dots") << platform::DotModelVersion << true;
+        QTest::newRow("webcam following the face") << platform::FaceModelVersion << false;
+    }
+    void TheLightControlsAreGreyedWhileAWebcamFollowsTheFace()
+    {
+        QFETCH(int, version);
+        QFETCH(bool, enabled);
+        TestHost host({8, platform::WebcamModelType, version, 1});
+        host.core->Tracking().ModifyCameraThreshold = true;
+        CTrackingPropertyPage page(host);
+        page.show();
+        for (int id : {1002, 1164, 1086, 1087, 1141, 1142, 1088})
+            QCOMPARE(Find<QWidget>(page, id)->isEnabled(), enabled);
+        QVERIFY(Find<QWidget>(page, 1002)->isVisibleTo(&page));
+    }
+
+    void ChoosingTheFaceInTheCameraListGreysTheLightControls()
+    {
+        platform::sim::EventLog* log = nullptr;
+        platform::camera::CameraSourceCatalog catalog;
+        catalog.Add({"sim",
+                     [] {
+                         return std::vector<platform::CameraSourceOffer>{{"sim:dots", "Webcam"},
+                                                                         {"sim:face", "Face (no marker)"}};
+                     },
+                     [](const std::string& value) { return value; },
+                     [&log](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
+                         auto camera = std::make_unique<platform::sim::SimCamera>(*log);
+                         camera->Attach(
+                             {4, platform::WebcamModelType,
+                              value == "sim:face" ? platform::FaceModelVersion : platform::DotModelVersion,
+                              5});
+                         return camera;
+                     }});
+        TestHost host{
+            {4, platform::WebcamModelType, platform::DotModelVersion, 5}, true, &catalog, "sim:dots"};
+        log = &host.log;
+        CTrackingPropertyPage page(host);
+        page.show();
+        auto& list = *Find<CameraSourceBox>(page, CTrackingPropertyPage::CameraListId);
+        const auto enabled = [&page] {
+            return Find<QWidget>(page, 1002)->isEnabled() && Find<QWidget>(page, 1086)->isEnabled();
+        };
+        QVERIFY(enabled());
+        Pick(list, 1);
+        QCOMPARE(host.core->CameraSource(), std::string("sim:face"));
+        QVERIFY(!enabled());
+        Pick(list, 0);
+        QVERIFY(enabled());
     }
 
     void GrayscaleSwitchesTheVideoType()
@@ -317,6 +373,31 @@ private Q_SLOTS:
         QCOMPARE(picture.pixelColor(int(300 * scale), int(200 * scale)), QColor(0, 255, 0));
         QCOMPARE(picture.pixelColor(int(100 * scale), int(100 * scale)), QColor(128, 128, 128));
         QCOMPARE(picture.pixelColor(0, 0), QColor(0, 0, 0));
+    }
+
+    void PreviewShowsTheFollowedFacesBoxAndFeatures()
+    {
+        TestHost host({4, platform::WebcamModelType, platform::FaceModelVersion, 1});
+        CTrackingPropertyPage page(host);
+        page.show();
+        TargetTracker tracker;
+        FollowMovingDot(tracker, 300.0f, 200.0f);
+        Quillon::Frame frame(8, 256);
+        const Quillon::ObjectDescription point = Dot(300.0, 200.0);
+        QVERIFY(frame.AddObject(point, Quillon::EllipseSegments(point)));
+        const Quillon::FaceMarks::Point features[] = {{280.0f, 150.0f}, {330.0f, 170.0f}};
+        frame.SetFaceMarks(240.0f, 120.0f, 120.0f, 140.0f, features);
+        page.Preview().DrawPreview(frame, tracker);
+        const QImage picture = page.Preview().Picture();
+        const double scale = TrackingPreview::Scale(4);
+        const QColor box(0x33, 0x99, 0xFF), feature(0xFF, 0xFF, 0x00);
+        QCOMPARE(picture.pixelColor(int(300 * scale), int(120 * scale)), box);
+        QCOMPARE(picture.pixelColor(int(240 * scale), int(190 * scale)), box);
+        QCOMPARE(picture.pixelColor(int(360 * scale), int(250 * scale)), box);
+        QCOMPARE(picture.pixelColor(int(280 * scale), int(150 * scale)), feature);
+        QCOMPARE(picture.pixelColor(int(330 * scale), int(170 * scale)), feature);
+        QCOMPARE(picture.pixelColor(int(300 * scale), int(200 * scale)), QColor(0, 255, 0));
+        QCOMPARE(picture.pixelColor(int(300 * scale), int(150 * scale)), QColor(0, 0, 0));
     }
 
     void TheFrameThreadMayDrawWhileThePageCloses()

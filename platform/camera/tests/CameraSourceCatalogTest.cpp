@@ -92,14 +92,16 @@ TEST_F(VideoFolders, StandardSourcesOfferEveryCameraThenTheDemoAndRecordings)
         values.push_back(offer.value);
     }
     const std::string dev = folders.dev.string();
-    EXPECT_EQ(labels, (std::vector<std::string>{platform::camera::AnyWebcamLabel, "Integrated Camera",
-                                                "Twin (" + dev + "/video1)", "Twin (" + dev + "/video2)",
-                                                platform::camera::DemoCameraLabel,
-                                                platform::camera::RecordedSessionLabel}));
-    EXPECT_EQ(values,
-              (std::vector<std::string>{"camera", "camera:" + dev + "/video0", "camera:" + dev + "/video1",
-                                        "camera:" + dev + "/video2", "demo", "replay:"}));
-    EXPECT_TRUE(offers.back().asksForFile);
+    EXPECT_EQ(labels, (std::vector<std::string>{
+                          platform::camera::AnyWebcamLabel, "Integrated Camera", "Twin (" + dev + "/video1)",
+                          "Twin (" + dev + "/video2)", platform::camera::FaceLabelText,
+                          platform::camera::DemoCameraLabel, platform::camera::RecordedSessionLabel,
+                          platform::camera::VideoFileLabel, platform::camera::FaceVideoFileLabel}));
+    EXPECT_EQ(values, (std::vector<std::string>{"camera", "camera:" + dev + "/video0",
+                                                "camera:" + dev + "/video1", "camera:" + dev + "/video2",
+                                                "face", "demo", "replay:", "video:", "face:video:"}));
+    for (std::size_t i = 0; i < offers.size(); ++i)
+        EXPECT_EQ(offers[i].asksForFile, values[i].ends_with(':')) << values[i];
 
     // Each value makes its kind of source; a value of no kind, or a recording without its file, makes none.
     EXPECT_NE(dynamic_cast<platform::camera::WebcamSource*>(catalog.Make("camera:" + dev + "/video0").get()),
@@ -108,6 +110,12 @@ TEST_F(VideoFolders, StandardSourcesOfferEveryCameraThenTheDemoAndRecordings)
     EXPECT_NE(dynamic_cast<platform::camera::ReplaySource*>(catalog.Make("replay:/tmp/x.session").get()),
               nullptr);
     EXPECT_EQ(catalog.Make("replay:"), nullptr);
+    for (const std::string& value :
+         std::vector<std::string>{"face", "face:camera:" + dev + "/video0", "face:video:/tmp/x.mkv",
+                                  "video:/tmp/x.mkv", "video-loop:/tmp/x-%03d.png"})
+        EXPECT_NE(dynamic_cast<platform::camera::WebcamSource*>(catalog.Make(value).get()), nullptr) << value;
+    EXPECT_EQ(catalog.Make("video:"), nullptr);
+    EXPECT_EQ(catalog.Make("face:video:"), nullptr);
     EXPECT_EQ(catalog.Make("demonstration"), nullptr);
     EXPECT_EQ(catalog.Make("telescope"), nullptr);
 
@@ -115,6 +123,12 @@ TEST_F(VideoFolders, StandardSourcesOfferEveryCameraThenTheDemoAndRecordings)
     EXPECT_EQ(catalog.Label("camera:" + dev + "/video0"), "Integrated Camera");
     EXPECT_EQ(catalog.Label("camera:/dev/v4l/by-id/usb-Gone-video-index0"), "usb-Gone-video-index0");
     EXPECT_EQ(catalog.Label("replay:/home/u/head.session"), "Recorded session: head.session");
+    EXPECT_EQ(catalog.Label("face"), "Face (no marker)");
+    EXPECT_EQ(catalog.Label("face:camera:" + dev + "/video0"), "Face (no marker) on Integrated Camera");
+    EXPECT_EQ(catalog.Label("face:" + dev + "/video0"), "Face (no marker) on Integrated Camera");
+    EXPECT_EQ(catalog.Label("face:video:/home/u/head.mkv"), "Face in video file: head.mkv");
+    EXPECT_EQ(catalog.Label("video:/home/u/dots.mkv"), "Video file: dots.mkv");
+    EXPECT_EQ(catalog.Label("video-loop:/home/u/dots-%03d.png"), "Video file (looping): dots-%03d.png");
     EXPECT_EQ(catalog.Label("telescope"), "telescope");
 }
 

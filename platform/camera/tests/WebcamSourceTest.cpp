@@ -1,4 +1,5 @@
 #include "WebcamSource.h"
+#include "DotSegmentation.h"
 #include "ScriptedPictures.h"
 
 #include "Quillon/CameraSystem.h"
@@ -24,7 +25,9 @@ struct Webcam
     {
         auto owned = std::make_unique<ScriptedPictures>();
         pictures = owned.get();
-        auto driver = std::make_unique<WebcamSource>(std::move(owned));
+        auto segmentation = std::make_unique<platform::camera::DotSegmentation>();
+        dots = segmentation.get();
+        auto driver = std::make_unique<WebcamSource>(std::move(owned), std::move(segmentation));
         source = driver.get();
         cameras = std::make_unique<Quillon::CameraSystem>(1024, std::move(driver));
     }
@@ -68,6 +71,7 @@ struct Webcam
     }
 
     ScriptedPictures* pictures = nullptr;
+    platform::camera::DotSegmentation* dots = nullptr;
     WebcamSource* source = nullptr;
     std::unique_ptr<Quillon::CameraSystem> cameras;
 };
@@ -93,7 +97,7 @@ TEST(WebcamSourceTest, StartsWithTheIdentityOfItsPictureSizeAndQueuesTheDots)
         const auto& identity = webcam.cameras->GetConfigurationData();
         EXPECT_EQ(identity.GetHardwareRevision(), c.revision);
         EXPECT_EQ(identity.GetModelType(), platform::camera::WebcamModelType);
-        EXPECT_EQ(identity.GetModelVersion(), platform::camera::WebcamModelVersion);
+        EXPECT_EQ(identity.GetModelVersion(), platform::camera::DotModelVersion);
         EXPECT_EQ(identity.GetSerialNumber(), platform::camera::WebcamSerialNumber("CAM-0042"));
         const auto objects = webcam.NextFrame();
         ASSERT_EQ(objects.size(), 1u);
@@ -153,13 +157,13 @@ TEST(WebcamSourceTest, GrayscaleModeWeighsTheCentreAndKeepsTheThresholdedPicture
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_DOUBLE_EQ(objects[0].centerMassX, 300.5) << "objects mode counts each pixel once";
     cv::Mat kept;
-    EXPECT_FALSE(webcam.source->LatestPicture(kept));
+    EXPECT_FALSE(webcam.dots->LatestPicture(kept));
 
     webcam.cameras->GetCamera().SetVideoType(4, true);
     objects = webcam.Deliver(picture);
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_DOUBLE_EQ(objects[0].centerMassX, (300 * 10 + 301 * 100) / 110.0);
-    ASSERT_TRUE(webcam.source->LatestPicture(kept));
+    ASSERT_TRUE(webcam.dots->LatestPicture(kept));
     EXPECT_EQ(cv::countNonZero(kept), 2);
     EXPECT_EQ(kept.at<uchar>(200, 301), 230);
 }

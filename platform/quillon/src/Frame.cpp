@@ -10,12 +10,26 @@ Frame::Frame(std::size_t maxObjects, std::size_t maxSegments)
 {
     objects.reserve(maxObjects);
     segments.reserve(maxSegments);
+    marks.points.reserve(FaceMarks::MaxPoints);
 }
 
 void Frame::Clear()
 {
     objects.clear();
     segments.clear();
+    marks.hasBox = false;
+    marks.points.clear();
+}
+
+void Frame::SetFaceMarks(float left, float top, float width, float height,
+                         std::span<const FaceMarks::Point> points)
+{
+    marks.hasBox = true;
+    marks.left = left;
+    marks.top = top;
+    marks.width = width;
+    marks.height = height;
+    marks.points.assign(points.begin(), points.begin() + std::min(points.size(), FaceMarks::MaxPoints));
 }
 
 bool Frame::AddObject(const ObjectDescription& object, std::span<const LineSegment> objectSegments)
@@ -37,27 +51,33 @@ bool Frame::AddObject(const ObjectDescription& object, std::span<const LineSegme
 std::vector<LineSegment> EllipseSegments(const ObjectDescription& object)
 {
     std::vector<LineSegment> result;
+    EllipseSegmentsInto(object, result);
+    return result;
+}
+
+void EllipseSegmentsInto(const ObjectDescription& object, std::vector<LineSegment>& result)
+{
+    result.clear();
     const unsigned lines = object.height;
     if (lines == 0 || object.width <= 0.0f)
-        return result;
+        return;
     const double halfHeight = lines / 2.0;
-    std::vector<double> chords(lines);
-    double chordSum = 0.0;
-    for (unsigned i = 0; i < lines; ++i) {
+    auto chord = [halfHeight](unsigned i) {
         const double offset = (i + 0.5 - halfHeight) / halfHeight;
-        chords[i] = std::sqrt(std::max(0.0, 1.0 - offset * offset));
-        chordSum += chords[i];
-    }
+        return std::sqrt(std::max(0.0, 1.0 - offset * offset));
+    };
+    double chordSum = 0.0;
+    for (unsigned i = 0; i < lines; ++i)
+        chordSum += chord(i);
     const double scale = chordSum > 0.0 ? object.area / chordSum : 0.0;
     const int firstLine = static_cast<int>(std::floor(object.y - halfHeight + 0.5));
     result.reserve(lines);
     for (unsigned i = 0; i < lines; ++i) {
-        const double length = std::clamp(chords[i] * scale, 1.0, static_cast<double>(object.width));
+        const double length = std::clamp(chord(i) * scale, 1.0, static_cast<double>(object.width));
         const float start = static_cast<float>(object.x - length / 2.0);
         const float stop = static_cast<float>(object.x + length / 2.0);
         result.emplace_back(firstLine + static_cast<int>(i), start, stop);
     }
-    return result;
 }
 
 } // namespace Quillon

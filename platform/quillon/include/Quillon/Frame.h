@@ -60,6 +60,26 @@ protected:
 class CameraObject : public ObjectGeometry
 {};
 
+// What a source that follows a face saw besides the object it delivers, for the tracking page's preview:
+// the face's box and the points followed on it, in camera pixels. Sources of bright objects leave it empty.
+struct FaceMarks
+{
+    struct Point
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    static constexpr std::size_t MaxPoints = 64;
+
+    bool hasBox = false;
+    float left = 0.0f;
+    float top = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    // At most MaxPoints.
+    std::vector<Point> points;
+};
+
 // One camera frame: a contiguous run of objects and the line segments they point to. Its storage is
 // reserved once, so filling a frame never allocates.
 class Frame
@@ -78,16 +98,24 @@ public:
     const CameraObject& GetObject(std::size_t index) const { return objects[index]; }
     std::span<const CameraObject> Objects() const { return objects; }
 
+    // The face's box and followed points; points beyond FaceMarks::MaxPoints are left out.
+    void SetFaceMarks(float left, float top, float width, float height,
+                      std::span<const FaceMarks::Point> points);
+    const FaceMarks& Marks() const { return marks; }
+
 private:
     std::size_t maxObjects;
     std::size_t maxSegments;
     std::vector<CameraObject> objects;
     std::vector<LineSegment> segments;
+    FaceMarks marks;
 };
 
 // Line segments for an object of this geometry, for camera sources that know objects rather than pixels:
 // one per scan line of its height, each a chord of the ellipse in its box, scaled so that their lengths
 // add up to its area as far as its width allows.
 std::vector<LineSegment> EllipseSegments(const ObjectDescription& object);
+// The same into a vector of the caller's, which keeps its room from call to call.
+void EllipseSegmentsInto(const ObjectDescription& object, std::vector<LineSegment>& segments);
 
 } // namespace Quillon

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "FrameLoop.h"
+#include "platform/Clock.h"
+#include "platform/DesktopInput.h"
+
+#include <cstdint>
+#include <mutex>
+#include <ostream>
+#include <string_view>
+
+namespace tessaly::headless {
+
+// The headless run's trace: "T EVENT ARGS..." a line, T the milliseconds since the trace began on the
+// program's clock, in the event words of tessaly-sim: "target ID X Y" (camera pixels) or "target none" for
+// every frame, and the cursor calls. Any thread.
+class TraceLog final : public FrameTrace
+{
+public:
+    TraceLog(const platform::Clock& clock, std::ostream& out);
+    void Event(std::string_view text);
+    void Target(bool found, int id, float x, float y) override;
+
+private:
+    const platform::Clock& clock;
+    std::ostream& out;
+    std::int64_t start;
+    std::mutex mutex;
+};
+
+// The desktop with every cursor, button, wheel and key call it is given written to the trace first.
+class TracedDesktop final : public platform::DesktopInput
+{
+public:
+    TracedDesktop(platform::DesktopInput& desktop, TraceLog& trace) : desktop(desktop), trace(trace) {}
+
+    platform::Point GetCursorPos() const override { return desktop.GetCursorPos(); }
+    void SetCursorPos(int x, int y) override;
+    void MoveRelative(int dx, int dy, std::uint32_t extraInfo) override;
+    void Button(platform::MouseButton button, bool down, std::uint32_t extraInfo) override;
+    void Wheel(int delta, std::uint32_t extraInfo) override;
+    void Key(int virtualKey, bool down, std::uint32_t extraInfo) override;
+    int ScreenWidth() const override { return desktop.ScreenWidth(); }
+    int ScreenHeight() const override { return desktop.ScreenHeight(); }
+    platform::Rect DesktopRect() const override { return desktop.DesktopRect(); }
+
+private:
+    platform::DesktopInput& desktop;
+    TraceLog& trace;
+};
+
+} // namespace tessaly::headless
