@@ -3,6 +3,7 @@
 #include "CCursor.h"
 #include "SettingsMessages.h"
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 
@@ -56,6 +57,8 @@ public:
     // Replaces the camera by the source value names, at once and as on a replug, and stores the choice. A
     // source that cannot be made or started is told; false then.
     virtual bool ChooseCameraSource(const std::string& value) = 0;
+    // The folder of what comes with the program (help, language files, recordings).
+    virtual std::filesystem::path ProgramData() const = 0;
     // The keyboard capture; none when this run has no keyboard hook.
     virtual CKeyboard* Keyboard() = 0;
     // Held while the hot-key table or the click settings change: the frame thread's switch commands read

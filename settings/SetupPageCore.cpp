@@ -15,7 +15,8 @@ SetupPageCore::SetupPageCore(Services services) : services(std::move(services)) 
 
 void SetupPageCore::OnInitDialog()
 {
-    languages = BuildLanguageList(services.readLanguageName, services.programFileName);
+    languages =
+        BuildLanguageList(services.readLanguageName, services.programFileName, services.languageFolder);
     languageBox = FillLanguageBox(languages, services.store, services.programFileName);
     list.Clear();
     for (const std::string& name : ListProfiles())

@@ -6,6 +6,7 @@
 #include "platform/AutostartEntry.h"
 #include "platform/SettingsStore.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ public:
         std::function<void()> refreshSiblings = {};
         // Restarts (true) or stops the periodic news timer.
         std::function<void(bool)> setNewsTimer = {};
+        // Where the language files are (they come with the program).
+        std::filesystem::path languageFolder = LanguageFolder;
     };
 
     // The five option boxes as the page shows them.

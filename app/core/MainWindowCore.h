@@ -25,6 +25,7 @@
 #include "Quillon/CameraSystem.h"
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,6 +79,9 @@ struct MainWindowServices
     const platform::CameraSources* cameraSources = nullptr;
     // The value of the setting "CameraSource" that chose the camera the core was given.
     std::string cameraSource = {};
+    // The folder of what comes with the program (help, language files, recordings); empty for the working
+    // folder.
+    std::filesystem::path programData = {};
 };
 
 // The main window's core: it owns the running state, the camera, the cursor engine and the settings
@@ -164,6 +168,7 @@ public:
     // The camera sources to choose from (none when the run has no choice) and the value of the one in use.
     const platform::CameraSources* CameraSources() const override { return services.cameraSources; }
     const std::string& CameraSource() const override { return cameraSource; }
+    std::filesystem::path ProgramData() const override { return services.programData; }
     // Replaces the camera by the source value names, at once and as on a replug, and stores the choice as
     // "CameraSource". A source that cannot be made or started is told (message 2026); false then.
     bool ChooseCameraSource(const std::string& value) override;

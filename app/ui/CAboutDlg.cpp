@@ -7,11 +7,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace tessaly {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+CAboutDlg::CAboutDlg(QWidget* parent, const QString& helpPage, std::function<void()> openHelp)
+    : QDialog(parent)
 {
     setWindowTitle(tr("About Tessaly"));
 
@@ -24,9 +26,15 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     link = new CHyperLink(this);
     link->setObjectName(QStringLiteral("control1110"));
-    link->setText(QString::fromLatin1(WebAddress));
-    link->SetAddress(QString::fromLatin1(WebAddress));
-    link->setAccessibleDescription(tr("Opens the maker's web site in the web browser"));
+    link->setText(tr(LinkText));
+    link->setAccessibleDescription(tr("Opens the help that comes with Tessaly"));
+    link->SetAddress(QUrl::fromLocalFile(helpPage).toString());
+    // The help needs no browser: where none can be launched it comes up in a window of its own.
+    link->SetOpener([openHelp = std::move(openHelp)](const QString&) {
+        if (openHelp)
+            openHelp();
+        return 33;
+    });
     link->Prepare();
 
     auto* ok = new QPushButton(tr("OK"), this);

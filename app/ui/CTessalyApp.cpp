@@ -11,24 +11,69 @@
 #include "CameraSourceCatalog.h"
 #include "CameraSourceChoice.h"
 #include "FileLocks.h"
+#include "LanguageList.h"
 #include "OwnKeyLedger.h"
 #include "Priority.h"
+#include "ProgramFolders.h"
 #include "QtSettingsStore.h"
 #include "SocketMessageLink.h"
 #include "SteadyClock.h"
+#include "UserFolder.h"
 #include "X11Desktop.h"
 #include "XInputKeyboardHook.h"
 
 #include "platform/OwnInputTag.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QTranslator>
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 namespace tessaly {
+
+namespace {
+
+using platform::linux_desktop::ProgramDataFolder;
+using platform::linux_desktop::ProgramFolder;
+using platform::linux_desktop::UserCacheFolder;
+using platform::linux_desktop::UserDataFolder;
+
+std::string AbsoluteCameraSource(const std::string& source)
+{
+    constexpr std::string_view replay = "replay:";
+    std::error_code error;
+    if (!source.starts_with(replay) || source.size() == replay.size())
+        return source;
+    const std::filesystem::path file = std::filesystem::absolute(source.substr(replay.size()), error);
+    return error ? source : std::string(replay) + file.string();
+}
+
+// Where the speech grammar is compiled: beside the program in a portable copy, as ever; for an installed
+// program a copy of the grammar that came with it goes to the user's cache folder, fresh at every start,
+// since the compiled grammar is written beside its source.
+std::filesystem::path GrammarFolder(const UserFolder& user, const std::filesystem::path& programData)
+{
+    if (user.portable)
+        return user.folder;
+    const std::filesystem::path cache = UserCacheFolder();
+    std::error_code error;
+    std::filesystem::create_directories(cache, error);
+    std::filesystem::copy_file(programData / "grammar.bnf", cache / "grammar.bnf",
+                               std::filesystem::copy_options::overwrite_existing, error);
+    return cache;
+}
+
+// The engine that comes with the program, in its plugin folder; none when it was built without one.
+std::string SpeechEngineFolder()
+{
+    const std::string engine = TESSALY_SPEECH_ENGINE;
+    return engine.empty() ? engine : (platform::linux_desktop::PluginFolder() / engine).string();
+}
+
+} // namespace
 
 CTessalyApp::CTessalyApp()
     : locks(std::make_unique<platform::linux_desktop::FileLocks>()),
@@ -70,19 +115,38 @@ int CTessalyApp::InitInstance()
 
     QCoreApplication::setOrganizationName(QStringLiteral("Quillon"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaly"));
-    // Data files are found next to the program, wherever it was started from.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-
     QtSettingsStore store;
     // Every window's controls take the target size from the start.
     platform::qt::ApplyTargetSize(platform::qt::TargetPx(ReadLargeTargets(store)));
+    // Read before the working folder changes, so that a recording named relative to where Tessaly was
+    // started is still found.
+    const std::string source = AbsoluteCameraSource(platform::demo::CameraSourceName(&store));
+
+    // What comes with the program is found relative to it; the user's own files live where the user may
+    // write, and that folder becomes the working folder the profiles are addressed in.
+    const std::filesystem::path programFolder = ProgramFolder();
+    const std::filesystem::path programData = ProgramDataFolder(programFolder);
+    const UserFolder user = ChooseUserFolder(programFolder, UserDataFolder());
+    std::optional<std::string> userFolderProblem;
+    if (!user.portable)
+        if (const PreparedUserFolder prepared = PrepareUserFolder(user.folder, {programFolder, programData});
+            !prepared.result)
+            userFolderProblem = StringTable::FileProblem(IDS_CREATE_DATA_FOLDER_FAILED,
+                                                         prepared.failed.string(), prepared.result.error);
+    std::error_code ignored;
+    std::filesystem::current_path(user.folder, ignored);
+
     const std::string language = store.GetString("Settings", "LanguageDll", "tessaly.exe");
     translator = std::make_unique<QTranslator>();
-    std::map<int, std::string> texts = LoadLanguage(QStringLiteral("Language/") + QString::fromStdString(language), *translator);
+    std::map<int, std::string> texts =
+        LoadLanguage(QString::fromStdString((programData / LanguageFolder / language).string()), *translator);
     if (!translator->isEmpty()) {
         QCoreApplication::installTranslator(translator.get());
         StringTable::InstallLanguage(std::move(texts));
     }
+    if (userFolderProblem)
+        QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
+                             QString::fromStdString(*userFolderProblem));
 
     // Before any worker starts, so that the workers inherit it; failing, Tessaly runs at normal priority.
     RaiseProcessPriority();
@@ -97,7 +161,6 @@ int CTessalyApp::InitInstance()
     platform::atspi::AtspiAccessibility atspiAccessibility;
     platform::AsyncAccessibility accessibility(atspiAccessibility);
     DiskWriter disk;
-    const std::string source = platform::demo::CameraSourceName(&store);
     if (platform::demo::IsDemoSource(source))
         std::fputs("tessaly: running on the demo camera: a simulated head moves a dot.\n", stderr);
     platform::camera::CameraSourceCatalog cameraSources;
@@ -113,6 +176,9 @@ int CTessalyApp::InitInstance()
     services.watchDevices = true;
     services.cameraSources = &cameraSources;
     services.cameraSource = source;
+    services.programData = programData;
+    services.grammarFolder = GrammarFolder(user, programData);
+    services.speechEngine = SpeechEngineFolder();
     CTessalyDlg mainWindow(services, std::move(camera));
     // Other programs find the shown window by its marker; the window keeps it current.
     const auto published = link.Publish("#32770", "Tessaly", 0, mainWindow);

@@ -18,9 +18,9 @@ class FileLocks;
 
 namespace tessaly {
 
-// Tessaly's application object: the instance guard, the check for Veltrane, the program folder as working
-// directory, the chosen language installed before any window, then the main window run until it ends.
-// The initial thread only.
+// Tessaly's application object: the instance guard, the check for Veltrane, the folder of the user's files
+// (the program folder of a portable copy, else the per-user data folder) as working directory, the chosen
+// language installed before any window, then the main window run until it ends. The initial thread only.
 class CTessalyApp
 {
 public:
@@ -34,9 +34,9 @@ public:
     // The whole program; returns its exit status.
     int InitInstance();
 
-    // The texts of a language file (a Qt translation file at path, "Language/" + its name for the program)
-    // by string id; empty when the file cannot be read. The translator holds the file for the windows' own
-    // texts.
+    // The texts of a language file (a Qt translation file at path, in the folder "Language" of the program's
+    // data) by string id; empty when the file cannot be read. The translator holds the file for the
+    // windows' own texts.
     static std::map<int, std::string> LoadLanguage(const QString& path, QTranslator& translator);
 
 private:

@@ -127,14 +127,14 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
     services.store = desktop.store;
     services.cameraSources = desktop.cameraSources;
     services.cameraSource = desktop.cameraSource;
+    services.programData = desktop.programData;
     settingsStore = desktop.store;
     if (desktop.store != nullptr) {
         recognizer = std::make_unique<speech::CVVSpeechReco>(
             *desktop.store, speechTimers,
-            speech::CVVSpeechReco::Options{{},
-                                           nullptr,
+            speech::CVVSpeechReco::Options{desktop.grammarFolder, nullptr,
                                            [this] { PostMessage(SpeechPendingMessage, 0, 0); },
-                                           TESSALY_INSTALLED_SPEECH_ENGINE});
+                                           desktop.speechEngine});
         services.speech = recognizer.get();
     }
     core = std::make_unique<MainWindowCore>(services, std::move(camera));
@@ -606,7 +606,7 @@ void CTessalyDlg::OpenSettingsSheet(int page)
 void CTessalyDlg::ShowAbout()
 {
     QWidget* owner = miniPanel->isVisible() ? static_cast<QWidget*>(miniPanel.get()) : this;
-    CAboutDlg about(owner);
+    CAboutDlg about(owner, Help().IndexPath(), [this] { OpenHelp(); });
     about.exec();
 }
 

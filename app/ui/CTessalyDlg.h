@@ -14,6 +14,7 @@
 #include "platform/MessageTarget.h"
 #include "platform/Stopwatch.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -71,6 +72,13 @@ struct DesktopServices
     // The camera sources the Tracking page offers, and the value of "CameraSource" that chose the camera.
     const platform::CameraSources* cameraSources = nullptr;
     std::string cameraSource = {};
+    // The folder of what comes with the program (help, languages, recordings); the working folder when
+    // empty.
+    std::filesystem::path programData = {};
+    // Where the speech grammar is compiled (the working folder when empty), and the engine that comes with
+    // the program (none when empty).
+    std::filesystem::path grammarFolder = {};
+    std::string speechEngine = {};
 };
 
 // The start-up and window options of the Setup section before any profile is loaded (a loaded profile's

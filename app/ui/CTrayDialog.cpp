@@ -2,12 +2,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
-#include <QUrl>
 
 #include <cstdio>
 
@@ -134,14 +131,6 @@ void CTrayDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void CTrayDialog::OpenHelp()
-{
-    // The page lies below the program folder; it is opened by the desktop's handler, never a command line.
-    const QString page =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Help/tq-index.html"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 
 } // namespace tessaly

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelpPages.h"
+
 #include <QDialog>
 #include <QIcon>
 
@@ -38,8 +40,9 @@ public:
     bool IsTrayIconShown() const { return iconShown; }
     void SetCloseToTray(bool on) { closeToTray = on; }
     bool IsCloseToTray() const { return closeToTray; }
-    // Opens "Help/tq-index.html" below the program folder in the desktop's browser.
-    void OpenHelp();
+    // Opens the help that comes with the program: in the desktop's browser, else in a window of its own.
+    void OpenHelp() { help.Open(); }
+    HelpPages& Help() { return help; }
 
     QMenu* TrayMenu() const { return trayMenu.get(); }
     // Whether a tray host runs on this desktop.
@@ -69,6 +72,7 @@ private:
     int defaultItem = 0;
     std::unique_ptr<QMenu> trayMenu;
     std::unique_ptr<QSystemTrayIcon> trayIcon;
+    HelpPages help;
 };
 
 } // namespace tessaly

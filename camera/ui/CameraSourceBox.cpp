@@ -13,7 +13,11 @@ namespace tessaly {
 CameraSourceBox::CameraSourceBox(QWidget* parent) : QComboBox(parent)
 {
     chooseFile = [this] {
-        return QFileDialog::getOpenFileName(this, tr("Recorded session"), QString(),
+        // The recordings that come with the program are where the dialog starts.
+        const QString recordings =
+            program != nullptr ? QString::fromStdString((program->ProgramData() / "recordings").string())
+                               : QString();
+        return QFileDialog::getOpenFileName(this, tr("Recorded session"), recordings,
                                             tr("Recorded sessions (*.session);;All files (*)"));
     };
     connect(this, &QComboBox::activated, this, [this](int index) { OnActivated(index); });

@@ -1,16 +1,36 @@
 // Ostrevo, the dwell-click toolbar: one per user, its window, and the real desktop behind it.
 #include "COstrevoDlg.h"
 #include "LinkTessalyFinder.h"
+#include "ProgramFolders.h"
 #include "QtSettingsStore.h"
 #include "QtSoundPlayer.h"
 #include "SingleInstanceLock.h"
 #include "SocketMessageLink.h"
 #include "X11Desktop.h"
 
+#include "platform/InfoOptions.h"
+
 #include <QApplication>
+
+namespace {
+
+constexpr const char* HelpText =
+    "Usage: ostrevo [--help | --version]\n"
+    "A small floating toolbar that clicks where the mouse pointer rests (dwell clicking).\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Choose the click on the toolbar, then rest the pointer where it should go; ON/OFF turns dwelling on\n"
+    "and off. Tessaly starts Ostrevo when \"Dwell Clicking\" is ticked; see also ostrevo(1).\n";
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (const auto status =
+            platform::AnswerInfoOptions(argc, argv, "ostrevo " TESSALY_VERSION "\n", HelpText))
+        return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrevo"));
     platform::linux_desktop::SocketMessageLink link;
@@ -24,7 +44,9 @@ int main(int argc, char* argv[])
 
     platform::linux_desktop::X11Desktop desktop;
     ostrevo::QtSettingsStore store(QStringLiteral("Quillon"), QStringLiteral("Ostrevo"));
-    ostrevo::QtSoundPlayer sounds(QApplication::applicationDirPath());
+    // The sounds come with the program: beside it in a build tree, in its data folder once installed.
+    ostrevo::QtSoundPlayer sounds(
+        QString::fromStdString(platform::linux_desktop::ProgramDataFolder().string()));
     ostrevo::LinkTessalyFinder tessaly(link);
     ostrevo::COstrevoDlg toolbar(
         ostrevo::DialogServices{desktop, desktop, store, sounds, tessaly, desktop.IsOpen()});

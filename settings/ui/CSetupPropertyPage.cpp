@@ -46,7 +46,8 @@ CSetupPropertyPage::CSetupPropertyPage(SettingsSheetHost& host, std::function<vo
     : CSettingsPage(QStringLiteral("Setup"), tr("Setup"), parent), host(host),
       core(SetupPageCore::Services{host.Program().Profiles(), host.Store(), host.Autostart(),
                                    ReadTranslationName, "tessaly", std::move(refreshSiblings),
-                                   [&host](bool on) { host.SetNewsTimer(on); }})
+                                   [&host](bool on) { host.SetNewsTimer(on); },
+                                   host.Program().ProgramData() / LanguageFolder})
 {
     auto* options = Control<QGroupBox>(1151);
     options->setTitle(tr("Options"));

@@ -5,6 +5,8 @@
 #include "CTessalyMiniDlg.h"
 #include "CTessalyPropertySheet.h"
 #include "CameraView.h"
+#include "HelpPages.h"
+#include "PageWindow.h"
 #include "StringTable.h"
 #include "platform/NullServices.h"
 
@@ -21,6 +23,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
@@ -107,6 +110,7 @@ private Q_SLOTS:
     void settingsSheetOpensAtTheButtonsPage_data();
     void settingsSheetOpensAtTheButtonsPage();
     void aboutBoxShowsTheVersion();
+    void withoutABrowserTheHelpComesUpInAWindowOfItsOwn();
     void linkColoursFollowHoverAndVisit();
     void linkReportsTheErrorTextOfAFailedOpen_data();
     void linkReportsTheErrorTextOfAFailedOpen();
@@ -269,16 +273,41 @@ void TessalyWindowsTest::settingsSheetOpensAtTheButtonsPage()
 
 void TessalyWindowsTest::aboutBoxShowsTheVersion()
 {
-    CAboutDlg about;
+    CAboutDlg about(nullptr, QStringLiteral("/usr/share/tessaly/Help/tq-index.html"), {});
     QCOMPARE(about.windowTitle(), QStringLiteral("About Tessaly"));
     QCOMPARE(about.VersionLabel()->text(), QStringLiteral("Tessaly Version 3.3  Build 39"));
-    QCOMPARE(about.Link()->Address(), QString::fromLatin1(CAboutDlg::WebAddress));
+    QCOMPARE(about.Link()->Address(), QStringLiteral("file:///usr/share/tessaly/Help/tq-index.html"));
     QCOMPARE(about.Link()->toolTip(), about.Link()->Address());
+}
+
+void TessalyWindowsTest::withoutABrowserTheHelpComesUpInAWindowOfItsOwn()
+{
+    // The help that is shipped: the About link and F1 open it even where the desktop has no browser.
+    QList<QUrl> asked;
+    HelpPages help(
+        [&asked](const QUrl& url) {
+            asked << url;
+            return false;
+        },
+        TESSALY_DATA_DIR);
+    CAboutDlg about(nullptr, help.IndexPath(), [&help] { help.Open(); });
+    QTest::mouseClick(about.Link(), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(asked, QList<QUrl>{QUrl::fromLocalFile(help.IndexPath())});
+    QVERIFY(help.Window() != nullptr && help.Window()->isVisible());
+    QCOMPARE(help.Window()->windowTitle(), QStringLiteral("Tessaly Help"));
+    QVERIFY(help.Window()->Browser().toPlainText().contains(QStringLiteral("Tracking page")));
+    QVERIFY(about.Link()->IsVisited());
+
+    // Its own links stay in the window; the next Open brings the same window back.
+    help.Window()->close();
+    help.Open();
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(help.Window()->isVisible());
 }
 
 void TessalyWindowsTest::linkColoursFollowHoverAndVisit()
 {
-    CAboutDlg about;
+    CAboutDlg about(nullptr, QStringLiteral("/tmp/help.html"), {});
     CHyperLink& link = *about.Link();
     QString opened;
     link.SetOpener([&opened](const QString& address) {
@@ -299,7 +328,7 @@ void TessalyWindowsTest::linkColoursFollowHoverAndVisit()
     QVERIFY(!link.font().underline());
 
     QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(opened, QString::fromLatin1(CAboutDlg::WebAddress));
+    QCOMPARE(opened, QStringLiteral("file:///tmp/help.html"));
     QVERIFY(link.IsVisited());
     QCOMPARE(link.TextColour().rgb() & 0xFFFFFF, CHyperLink::VisitedColour);
 }

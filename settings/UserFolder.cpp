@@ -1,0 +1,56 @@
+#include "UserFolder.h"
+
+#include "ProfileFormat.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessaly {
+
+namespace fs = std::filesystem;
+
+UserFolder ChooseUserFolder(const fs::path& programFolder, const fs::path& perUserFolder)
+{
+    std::error_code error;
+    if (fs::is_directory(programFolder / ProfileFolder, error) &&
+        ::access(programFolder.c_str(), W_OK) == 0 &&
+        ::access((programFolder / ProfileFolder).c_str(), W_OK) == 0)
+        return {programFolder, true};
+    return {perUserFolder, false};
+}
+
+PreparedUserFolder PrepareUserFolder(const fs::path& folder, const std::vector<fs::path>& offeredFrom)
+{
+    PreparedUserFolder prepared;
+    const fs::path profiles = folder / ProfileFolder;
+    std::error_code error;
+    if (fs::is_directory(profiles, error))
+        return prepared;
+    // The per-user folders hold only this user's files: others need not read them.
+    const mode_t previous = ::umask(0077);
+    fs::create_directories(profiles, error);
+    ::umask(previous);
+    if (error) {
+        prepared.result = {error.value()};
+        std::error_code ignored;
+        prepared.failed = fs::is_directory(folder, ignored) ? profiles : folder;
+        return prepared;
+    }
+    bool initCopied = fs::exists(folder / InitFileName, error);
+    for (const fs::path& from : offeredFrom) {
+        if (fs::equivalent(from, folder, error))
+            continue;
+        for (const std::string& name : ListProfiles(from / ProfileFolder)) {
+            const fs::path file = fs::path(name + ProfileExtension);
+            if (fs::copy_file(from / ProfileFolder / file, profiles / file, fs::copy_options::skip_existing,
+                              error))
+                ++prepared.offeredProfiles;
+        }
+        if (!initCopied && fs::exists(from / InitFileName, error))
+            initCopied = fs::copy_file(from / InitFileName, folder / InitFileName, error);
+    }
+    return prepared;
+}
+
+} // namespace tessaly

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "FileProblem.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace tessaly {
+
+// Where the user's profiles and init file live: the program's own folder for a portable copy, else the
+// per-user data folder.
+struct UserFolder
+{
+    std::filesystem::path folder;
+    bool portable = false;
+};
+
+// A program folder that holds "Profiles" and that this user may write is a portable copy, whose files stay
+// beside the program; any other program (one installed under /usr, a copy on a read-only disk) keeps the
+// user's files in perUserFolder.
+UserFolder ChooseUserFolder(const std::filesystem::path& programFolder,
+                            const std::filesystem::path& perUserFolder);
+
+// What preparing the per-user folder did: the failure (and the folder that could not be made), and how many
+// profiles were offered from beside the program.
+struct PreparedUserFolder
+{
+    FileResult result;
+    std::filesystem::path failed;
+    int offeredProfiles = 0;
+};
+
+// Makes folder and its "Profiles" on first use. On that first use the profiles found in the "Profiles"
+// folders of offeredFrom (the program's folder, its data folder) are copied in, with the first init file
+// found there, so a user starts with the profiles that came with the program; the originals are not
+// touched. Later starts change nothing.
+PreparedUserFolder PrepareUserFolder(const std::filesystem::path& folder,
+                                     const std::vector<std::filesystem::path>& offeredFrom);
+
+} // namespace tessaly
