@@ -38,9 +38,14 @@ NewsChecker::~NewsChecker()
     WaitUntilDone();
 }
 
+bool NewsChecker::HasServer() const
+{
+    return NewsServer::FromSettings(store).IsConfigured();
+}
+
 bool NewsChecker::StartCheck()
 {
-    if (running.load())
+    if (running.load() || !HasServer())
         return false;
     // The previous check has ended by itself; joining it returns at once.
     if (thread.joinable())
@@ -67,9 +72,9 @@ void NewsChecker::WaitUntilDone()
         thread.join();
 }
 
-void NewsChecker::ApplyPeriodicNews(platform::Timers& timers, bool periodicNews)
+void NewsChecker::ApplyPeriodicNews(platform::Timers& timers, bool periodicNews) const
 {
-    if (periodicNews)
+    if (periodicNews && HasServer())
         timers.SetTimer(NewsTimerId, NewsTimerPeriodMs);
     else
         timers.KillTimer(NewsTimerId);

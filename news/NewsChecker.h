@@ -54,14 +54,18 @@ public:
     NewsChecker(const NewsChecker&) = delete;
     NewsChecker& operator=(const NewsChecker&) = delete;
 
-    // Starts a check on its own thread; false, and nothing started, while the previous one still runs.
+    // Starts a check on its own thread; false, and nothing started, while the previous one still runs or
+    // while no news server is configured.
     bool StartCheck();
+    // Whether a news server is configured (in the build or the settings); read at each call.
+    bool HasServer() const;
     // The shutdown wait: returns when no check runs.
     void WaitUntilDone();
     bool IsRunning() const { return running.load(); }
 
-    // Sets (on) or kills (off) timer 101 at the 7-day period; for start-up and the Setup page's box.
-    static void ApplyPeriodicNews(platform::Timers& timers, bool periodicNews);
+    // Sets (on) or kills (off) timer 101 at the 7-day period; for start-up and the Setup page's box. Without
+    // a news server the timer is off whatever the option says.
+    void ApplyPeriodicNews(platform::Timers& timers, bool periodicNews) const;
     // End of the main window's start: the timer as the option says and, with the option on, a first check.
     void OnStartup(platform::Timers& timers, bool periodicNews);
     // The main window's timer handler: timer 101 starts a check; false for other ids.

@@ -13,7 +13,7 @@
 #include <memory>
 
 #ifndef TESSALY_NEWS_HOST
-#define TESSALY_NEWS_HOST "news.quillon.example"
+#define TESSALY_NEWS_HOST ""
 #endif
 #ifndef TESSALY_NEWS_DEFAULT_PAGE
 #define TESSALY_NEWS_DEFAULT_PAGE "http://www.quillon.example/tessaly/"

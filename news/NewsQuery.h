@@ -37,6 +37,8 @@ struct NewsServer
     std::string defaultPage;
 
     static NewsServer FromSettings(const platform::SettingsStore& store);
+    // A build gives no server unless one is configured, and then neither the settings name one.
+    bool IsConfigured() const { return !host.empty(); }
 };
 
 // Setting names of the news server in section "News".

@@ -32,12 +32,16 @@ public:
 
     explicit ProfileManager(Services services);
 
-    // Fills the combo box from the profile folder and selects the current name (a prefix search); on an
-    // empty folder the default profile is created from the current settings (a failure is told).
-    void FillProfileCombo();
+    // Fills the combo box from the profile folder and selects the current name (a prefix search); a blank or
+    // refused current name takes the list's first profile; on an empty folder the default profile is
+    // created from the current settings (a failure is told). Returns the profile taken for a blank name,
+    // which the start-up loads; else empty.
+    std::string FillProfileCombo();
     // Loads the init file's profile over the defaults (nothing for an empty name); the result is not used.
     void LoadStartupProfile(const std::string& name);
-    // The user picked the combo box's selected entry: it becomes current and is loaded.
+    // The user picked the combo box's selected entry: it becomes current and is loaded. Unsaved changes of
+    // the current profile are asked about first (2001); when their save fails, the current profile stays
+    // and is selected again.
     void SelectProfileFromCombo();
     // Saves the current profile when it was modified, asking first (2001) when ask; a failed save tells
     // why when ask (2002 for a name no file can have). The flag is not cleared.
@@ -56,6 +60,9 @@ public:
     void ApplyAllSettings();
 
 private:
+    // Writes the current profile; a failure is told when tell (2002 for a name no file can have).
+    bool SaveCurrent(bool tell);
+
     Services services;
     ProfileList combo;
     bool profileModified = false;

@@ -59,6 +59,8 @@ public:
     virtual bool ChooseCameraSource(const std::string& value) = 0;
     // The folder of what comes with the program (help, language files, recordings).
     virtual std::filesystem::path ProgramData() const = 0;
+    // This run checks for news but no news server is configured (in the build or the settings).
+    virtual bool NewsServerMissing() const = 0;
     // The keyboard capture; none when this run has no keyboard hook.
     virtual CKeyboard* Keyboard() = 0;
     // Held while the hot-key table or the click settings change: the frame thread's switch commands read

@@ -212,9 +212,12 @@ void SetupPageCore::OnLanguageChanged(int item)
 void SetupPageCore::OnSiblingRefresh()
 {
     // The page's own refresh must not count as the user's change, but the autostart entry follows the record.
+    // It is touched only where it differs: a profile that never asked to start with the session writes no
+    // entry at all.
     changesCount = false;
     RefreshBoxes();
-    OnRunAtStartup(boxes.runAtStartup);
+    if (services.autostart.Current().value_or(false) != boxes.runAtStartup)
+        OnRunAtStartup(boxes.runAtStartup);
     changesCount = true;
 }
 

@@ -60,17 +60,20 @@ void MainWindowCore::OnInitDialog()
 {
     // The init file names the current profile; it is loaded once the profile list is filled.
     noDisk.SetFreeBytes(0);
-    const std::string startupProfile = services.disk != nullptr ? ReadInitFile() : std::string();
+    std::string startupProfile = services.disk != nullptr ? ReadInitFile() : std::string();
     setup.profile = startupProfile;
     flags.running.store(true);
     connection.StartAtLaunch();
     cursor.Initialize(cameras);
     // The hot keys have their defaults before an empty profile folder gets the default profile.
     clickSettings.SetDefaults();
-    if (services.disk != nullptr)
-        profiles.FillProfileCombo();
-    else
+    if (services.disk != nullptr) {
+        // Without a name from the init file, the profile the list gave is the one loaded.
+        if (std::string taken = profiles.FillProfileCombo(); !taken.empty())
+            startupProfile = std::move(taken);
+    } else {
         setup.profile = profiles.DefaultName();
+    }
     // Keyboard capture comes first; then the default hot-key table is registered, and the init file's
     // profile is loaded over it.
     if (services.keyboardHook != nullptr) {
@@ -87,6 +90,9 @@ void MainWindowCore::OnInitDialog()
     ApplyProfileSpeech();
     SetTypingDelay(behavior.keyboardOverrideDelay.load());
     RefreshStatusCameraText();
+    // "Show Dwell Clicking Toolbar" means Ostrevo starts with Tessaly, not only after a later load.
+    if (clickSettings.showDwellClickingToolbar)
+        services.shell.SetDwellToolbar(true);
     // The workers share this object from now on.
     services.workers.Start(WorkerContext{flags, cameras, services.window, *this, modes, services.desktop,
                                          services.cursors, services.desktop.ScreenHeight(),
@@ -177,6 +183,14 @@ bool MainWindowCore::ChooseCameraSource(const std::string& value)
     ShowMessage(IDS_CAMERA_SOURCE_FAILED, MessageButtons::Ok, MessageIcon::Exclamation,
                 {services.cameraSources->Label(value)});
     return false;
+}
+
+void MainWindowCore::SetNewsTimer(bool on)
+{
+    if (news)
+        news->ApplyPeriodicNews(services.timers, on);
+    else
+        services.timers.KillTimer(NewsTimerId);
 }
 
 void MainWindowCore::RegisterHotKeys()

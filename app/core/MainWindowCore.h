@@ -162,13 +162,14 @@ public:
     // setting off and saves the profile at once, without a question.
     void ApplyProfileSpeech();
     // Sets (on) or kills the weekly news timer: the Setup page's "Periodic check for news".
-    void SetNewsTimer(bool on) { NewsChecker::ApplyPeriodicNews(services.timers, on); }
+    void SetNewsTimer(bool on);
     // The news thread; none without a settings store.
     NewsChecker* News() { return news.get(); }
     // The camera sources to choose from (none when the run has no choice) and the value of the one in use.
     const platform::CameraSources* CameraSources() const override { return services.cameraSources; }
     const std::string& CameraSource() const override { return cameraSource; }
     std::filesystem::path ProgramData() const override { return services.programData; }
+    bool NewsServerMissing() const override { return news && !news->HasServer(); }
     // Replaces the camera by the source value names, at once and as on a replug, and stores the choice as
     // "CameraSource". A source that cannot be made or started is told (message 2026); false then.
     bool ChooseCameraSource(const std::string& value) override;

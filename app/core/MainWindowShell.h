@@ -53,6 +53,8 @@ public:
     // The window half of ApplyAllSettings: status texts, dwell box, profile box, close to tray, the panel
     // in use.
     virtual void ApplyWindowSettings() {}
+    // Starts (on) or closes the dwell-click toolbar Ostrevo.
+    virtual void SetDwellToolbar(bool) {}
     // The news window: opened (or reloaded) after a Yes to the news question, closed by UM_CLOSE_NEWS.
     virtual void OpenNewsWindow() {}
     virtual void CloseNewsWindow() {}

@@ -85,6 +85,11 @@ constexpr std::array texts{
           "Could not make the folder %s for your profiles. Profiles cannot be saved until it can be made."},
     Entry{IDS_SAVE_INIT_FILE_FAILED,
           "Could not save the file %s, which tells Tessaly the profile to start with next time."},
+    Entry{IDS_NO_TRAY,
+          "This desktop has no notification area (system tray) to hide Tessaly in, so its window stays open. "
+          "Esc quits Tessaly; to make the close box quit too, untick \"Close to Tray\" on the Setup page of "
+          "the "
+          "Control Panel."},
     Entry{IDS_REASON_PERMISSION,
           "Your user account may not change this file or its folder (permission denied)."},
     Entry{IDS_REASON_DISK_FULL, "The disk is full, or your share of it is used up."},

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <string>
+#include <vector>
+
 namespace tessaly {
 namespace {
 
@@ -17,6 +21,37 @@ TEST(StringTableTest, LooksUpTextsAndFillsArgumentsInOrder)
         << "a missing argument leaves its place empty";
     EXPECT_EQ(StringTable::Format(IDS_OPEN_PROFILE_FAILED, {"100%s"}), "Could not open profile file 100%s.")
         << "an argument is not read as a pattern";
+}
+
+TEST(StringTableTest, AdviceNamesWhatIsTrueOnThisPlatform)
+{
+    // The user is told what helps here: any webcam and where to choose it; the engine that comes with
+    // Tessaly and the microphone. Never a product of another platform or a support line to call.
+    struct Case
+    {
+        int id;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {{IDS_NO_CAMERA, {"Any webcam", "Camera", "Tracking page"}},
+                          {IDS_SPEECH_FAILED, {"pocketsphinx", "microphone", "Clicking page"}}};
+    for (const Case& c : cases) {
+        const std::string text(StringTable::Text(c.id));
+        SCOPED_TRACE(text);
+        for (const std::string& part : c.says)
+            EXPECT_NE(text.find(part), std::string::npos) << part;
+        for (const char* wrong : {"ViaVoice", "technical support", "Tessaly camera", "Windows"})
+            EXPECT_EQ(text.find(wrong), std::string::npos) << wrong;
+    }
+}
+
+TEST(StringTableTest, AFileProblemNamesTheFileAndTheReason)
+{
+    EXPECT_EQ(StringTable::FileProblem(IDS_SAVE_PROFILE_FAILED, "/home/u/Profiles/Mine.xml", EROFS),
+              "Could not save the profile settings in the file /home/u/Profiles/Mine.xml.\n\n"
+              "The disk or folder is read-only.");
+    // An error without a text of its own is given in the system's words.
+    EXPECT_EQ(StringTable::FileProblem(IDS_OPEN_PROFILE_FAILED, "a.xml", EIO),
+              "Could not open profile file a.xml.\n\nThe system reported: Input/output error.");
 }
 
 } // namespace

@@ -221,6 +221,8 @@ void CTessalyDlg::CreateControls()
             return;
         core->Profiles().Combo().Select(index);
         core->Profiles().SelectProfileFromCombo();
+        // A refused switch selects the current profile again.
+        RefreshProfileCombo();
     });
 
     dwellCheck = Control<QCheckBox>(this, IDC_DWELL);
@@ -307,8 +309,12 @@ void CTessalyDlg::OnInitDialog()
     miniPanel->OnInitDialog();
 
     if (setup.runMinimized) {
-        // To the tray: the window is never shown, as the close command would hide it at once.
-        if (!setup.minimizeToTray) {
+        // To the tray: the window is never shown, as the close command would hide it at once. Without a
+        // tray host it is shown, as a window nothing could bring back would strand the user.
+        if (setup.minimizeToTray && !HasTray()) {
+            ShowPanelInUse();
+            ReportNoTray();
+        } else if (!setup.minimizeToTray) {
             ShowPanelInUse();
             if (setup.showMini)
                 miniPanel->showMinimized();
@@ -601,6 +607,14 @@ void CTessalyDlg::OpenSettingsSheet(int page)
     openSheet = nullptr;
     if (!ended)
         ApplyAllSettings();
+}
+
+void CTessalyDlg::ReportNoTray()
+{
+    if (noTraySaid || ended)
+        return;
+    noTraySaid = true;
+    core->ShowMessage(IDS_NO_TRAY, MessageButtons::Ok, MessageIcon::Information);
 }
 
 void CTessalyDlg::ShowAbout()

@@ -185,7 +185,9 @@ public:
     // The preview the frame thread draws into; none when the tracking page is closed.
     void SetTrackingPreview(std::shared_ptr<TrackingPreview> preview);
     // Starts or closes the dwell-click toolbar.
-    void SetDwellToolbar(bool on);
+    void SetDwellToolbar(bool on) override;
+    // Close to tray was asked where no tray host runs: said once a run (2030), the window staying put.
+    void ReportNoTray();
 
     // MessageTarget, any thread.
     void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
@@ -202,6 +204,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void OnTrayCommand(int command) override;
+    void OnNoTray() override { ReportNoTray(); }
     void OnShowPanel() override;
 
 private:
@@ -222,6 +225,7 @@ private:
     std::unique_ptr<platform::devices::UdevMonitor> udevMonitor;
     std::unique_ptr<platform::devices::LogindSleepMonitor> sleepMonitor;
     MessageBoxHandler messageBoxHandler;
+    bool noTraySaid = false;
     CTessalyPropertySheet* openSheet = nullptr;
     platform::SettingsStore* settingsStore = nullptr;
     std::mutex previewMutex;

@@ -143,4 +143,9 @@ void CTessalyMiniDlg::reject()
     mainWindow.Core().OnCancel();
 }
 
+void CTessalyMiniDlg::OnNoTray()
+{
+    mainWindow.ReportNoTray();
+}
+
 } // namespace tessaly

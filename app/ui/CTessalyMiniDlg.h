@@ -48,6 +48,7 @@ protected:
     void reject() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void OnNoTray() override;
 
 private:
     void OnControlPanel();

@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include <cstdio>
-
 namespace tessaly {
 
 CTrayDialog::CTrayDialog(QWidget* parent) : QDialog(parent) {}
@@ -103,15 +101,10 @@ void CTrayDialog::OnTrayRButtonDown(QPoint screenPos)
 
 void CTrayDialog::HideToTray()
 {
-    if (TrayAvailable()) {
+    if (HasTray())
         hide();
-        return;
-    }
-    if (!trayMissingSaid) {
-        trayMissingSaid = true;
-        std::fputs("tessaly: this desktop has no system tray; Close minimises the window instead.\n", stderr);
-    }
-    showMinimized();
+    else
+        OnNoTray();
 }
 
 void CTrayDialog::closeEvent(QCloseEvent* event)

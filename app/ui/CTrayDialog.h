@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QIcon>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -21,8 +22,8 @@ enum TrayCommand : int
 };
 
 // The dialog base of the main window, the mini panel and the new-profile dialog: a tray icon with a tip and
-// a menu, close to tray (Close hides the window; where no tray host runs it minimises instead, said once),
-// and the help page on F1. Window thread only.
+// a menu, close to tray (Close hides the window; where no tray host runs it stays where it is, reachable,
+// and OnNoTray tells the user), and the help page on F1. Window thread only.
 class CTrayDialog : public QDialog
 {
     Q_OBJECT
@@ -47,6 +48,9 @@ public:
     QMenu* TrayMenu() const { return trayMenu.get(); }
     // Whether a tray host runs on this desktop.
     static bool TrayAvailable();
+    // Whether this dialog can hide to a tray: TrayAvailable unless replaced (tests play either desktop).
+    bool HasTray() const { return trayCheck ? trayCheck() : TrayAvailable(); }
+    void SetTrayCheck(std::function<bool()> check) { trayCheck = std::move(check); }
 
     // Tray icon handlers, as the tray reports them.
     virtual void OnTrayLButtonDblClk();
@@ -57,8 +61,10 @@ protected:
     virtual void OnTrayCommand(int) {}
     // The tray asks for the window in use (the main window shows it).
     virtual void OnShowPanel() {}
-    // Close to tray: hidden, or minimised where no tray host runs.
+    // Close to tray: hidden; where no tray host runs the window stays and OnNoTray runs instead, since a
+    // window hidden or minimised with nothing to bring it back strands a user who has no mouse.
     virtual void HideToTray();
+    virtual void OnNoTray() {}
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -66,7 +72,7 @@ protected:
 private:
     bool closeToTray = false;
     bool iconShown = false;
-    bool trayMissingSaid = false;
+    std::function<bool()> trayCheck;
     QIcon icon;
     QString tip;
     int defaultItem = 0;

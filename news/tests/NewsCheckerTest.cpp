@@ -206,5 +206,20 @@ TEST_F(CheckerFixture, WeeklyTimerFollowsThePeriodicOption)
     EXPECT_EQ(server.Requests().size(), 2u);
 }
 
+TEST(NewsChecker, WithoutAServerNothingIsAskedAndNoTimerRuns)
+{
+    if (!std::string(TESSALY_NEWS_SERVER).empty())
+        GTEST_SKIP() << "this build names a news server";
+    test::MemorySettingsStore store;
+    PostedMessages mainWindow;
+    NewsChecker checker{store, mainWindow, [] { return NewsIdentity{42}; }};
+    RecordedTimers timers;
+    checker.OnStartup(timers, true);
+    EXPECT_FALSE(checker.IsRunning());
+    EXPECT_FALSE(checker.StartCheck());
+    EXPECT_THAT(timers.calls, testing::ElementsAre("kill 101"));
+    EXPECT_FALSE(checker.OnTimer(NewsTimerId) && checker.IsRunning());
+}
+
 } // namespace
 } // namespace tessaly

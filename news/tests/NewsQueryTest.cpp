@@ -141,7 +141,9 @@ TEST(NewsServer, ComesFromTheSettingsWithBuildDefaults)
 {
     test::MemorySettingsStore store;
     const NewsServer defaults = NewsServer::FromSettings(store);
-    EXPECT_FALSE(defaults.host.empty());
+    // Only a build given a news server has one to ask.
+    EXPECT_EQ(defaults.host, TESSALY_NEWS_SERVER);
+    EXPECT_EQ(defaults.IsConfigured(), !std::string(TESSALY_NEWS_SERVER).empty());
     EXPECT_EQ(defaults.port, 80);
     EXPECT_TRUE(IsWebAddress(std::wstring(defaults.defaultPage.begin(), defaults.defaultPage.end())));
 

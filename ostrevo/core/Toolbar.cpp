@@ -56,7 +56,19 @@ void Toolbar::Start()
     // The saved place is taken as it is, also off every monitor: the user put it there.
     PlaceAt(platform::Rect{settings.saveX, settings.saveY, settings.saveX + (window.right - window.left),
                            settings.saveY + (window.bottom - window.top)});
+    // The pointer rests where the user started Ostrevo (Tessaly's "Dwell Clicking" box, say): the first
+    // dwell must wait until it has moved, or it would click that control again.
+    AwaitMovement();
     services.timers.SetTimer(TickTimerId, TickMs);
+}
+
+void Toolbar::AwaitMovement()
+{
+    const platform::Point cursor = services.desktop.GetCursorPos();
+    state.lastX = cursor.x;
+    state.lastY = cursor.y;
+    state.acted = 1;
+    state.dwellCount = 0;
 }
 
 void Toolbar::OnTimer(int id)
@@ -359,6 +371,9 @@ void Toolbar::ToggleDwellClicking()
     Play(ClickSound);
     state.dwellCount = 0;
     state.dwellOn = state.dwellOn == 1 ? 0 : 1;
+    // Turned on where the pointer rests on ON/OFF: the next dwell waits until it has moved away.
+    if (state.dwellOn == 1)
+        AwaitMovement();
     UpdateImages();
     LayOut();
 }
@@ -503,6 +518,8 @@ void Toolbar::OnMessage(std::uint32_t message, std::uintptr_t wParam, std::intpt
     case DwellCommand::DwellOn:
     case DwellCommand::DwellOff:
         state.dwellOn = static_cast<DwellCommand>(wParam) == DwellCommand::DwellOn ? 1 : 0;
+        if (state.dwellOn == 1)
+            AwaitMovement();
         UpdateImages();
         LayOut();
         break;

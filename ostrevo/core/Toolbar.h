@@ -128,6 +128,8 @@ public:
 
 private:
     void DwellStep();
+    // The next dwell waits until the pointer has moved past the movement limit from where it is now.
+    void AwaitMovement();
     bool DwellOnButton(Slot button);
     int& OneShot(ostrevo::DwellAction action);
     void Play(const char* sound);

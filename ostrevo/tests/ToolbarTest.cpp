@@ -92,6 +92,8 @@ class ToolbarTest : public ::testing::Test
 protected:
     void Start()
     {
+        // Started from elsewhere: a dwell comes only once the pointer has moved from where it was.
+        world.cursor = Point{1000, 700};
         toolbar.Start();
         timers.SetHandler([this](int id) { toolbar.OnTimer(id); });
         world.events.clear();

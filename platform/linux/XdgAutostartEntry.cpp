@@ -63,6 +63,17 @@ std::string XdgAutostartEntry::EntryText(const std::filesystem::path& program, b
                : "\nHidden=true\nX-GNOME-Autostart-enabled=false\n");
 }
 
+std::optional<bool> XdgAutostartEntry::Current() const
+{
+    std::ifstream in(File());
+    if (!in)
+        return std::nullopt;
+    for (std::string line; std::getline(in, line);)
+        if (line == "Hidden=true" || line == "X-GNOME-Autostart-enabled=false")
+            return false;
+    return true;
+}
+
 bool XdgAutostartEntry::Write(bool on)
 {
     if (configFolder.empty() || !program.is_absolute())

@@ -18,6 +18,8 @@ public:
     XdgAutostartEntry(std::filesystem::path configFolder, std::filesystem::path program);
 
     bool Write(bool on) override;
+    // Off when the entry is hidden or disabled.
+    std::optional<bool> Current() const override;
     // The entry's text; empty when the program's path cannot be written as a command line.
     static std::string EntryText(const std::filesystem::path& program, bool on);
 

@@ -30,6 +30,9 @@ public:
         }
     }
 
+    // Drops every waiting message (the receiving window is gone).
+    void Clear() { queue.clear(); }
+
 private:
     struct Posted
     {

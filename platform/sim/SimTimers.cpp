@@ -6,8 +6,14 @@ namespace platform::sim {
 
 SimTimers::~SimTimers()
 {
+    KillAll();
+}
+
+void SimTimers::KillAll()
+{
     for (const auto& [id, task] : running)
         scheduler.Cancel(task);
+    running.clear();
 }
 
 void SimTimers::SetTimer(int id, int intervalMs)

@@ -18,6 +18,8 @@ public:
     void SetHandler(std::function<void(int)> onTimer) { handler = std::move(onTimer); }
     void SetTimer(int id, int intervalMs) override;
     void KillTimer(int id) override;
+    // Every timer ends, as a process's do when it is killed.
+    void KillAll();
     bool IsRunning(int id) const { return running.contains(id); }
 
 private:

@@ -29,6 +29,10 @@ public:
         writes.push_back(on);
         return true;
     }
+    std::optional<bool> Current() const override
+    {
+        return writes.empty() ? std::nullopt : std::optional<bool>(writes.back());
+    }
     std::vector<bool> writes;
 };
 
@@ -217,7 +221,6 @@ TEST_F(ProfileManagerTest, SelectingFromTheComboLoadsAndTheFilesNameBecomesCurre
     other.setup.profile = "A";
     std::ofstream("Profiles/B.xml", std::ios::binary) << ProfileText(other.records);
     manager.FillProfileCombo();
-    manager.SetModified(true);
 
     manager.Combo().Select(manager.Combo().FindExact("Home"));
     manager.SelectProfileFromCombo();
@@ -227,7 +230,7 @@ TEST_F(ProfileManagerTest, SelectingFromTheComboLoadsAndTheFilesNameBecomesCurre
     manager.SelectProfileFromCombo();
     EXPECT_EQ(manager.CurrentName(), "A");
     EXPECT_EQ(applied, 2);
-    EXPECT_TRUE(manager.IsModified());
+    EXPECT_TRUE(messages.shown.empty()) << "nothing was changed, so nothing is asked";
 }
 
 TEST_F(ProfileManagerTest, SaveAsRefusesBadNamesBeforeTouchingAnyFile)
@@ -334,12 +337,19 @@ TEST_F(ProfileManagerTest, DefaultsResetTheRecordsButNotTheFileTheNameOrTheFlag)
     EXPECT_FALSE(manager.IsModified());
     EXPECT_NE(ReadAll("Profiles/Work.xml").find("<ObjectSize>40<"), std::string::npos);
 
-    // The page's own refresh writes the autostart entry without counting as a change.
+    // The page's own refresh brings the autostart entry in line with the record without counting as a
+    // change, and writes none for a profile that never asked to start with the session.
     page->OnSiblingRefresh();
-    EXPECT_EQ(autostart.writes, std::vector<bool>{false});
+    EXPECT_TRUE(autostart.writes.empty());
     EXPECT_FALSE(manager.IsModified());
     page->OnRunAtStartup(true);
     EXPECT_TRUE(manager.IsModified());
+    manager.SetModified(false);
+    page->OnSiblingRefresh();
+    owned.setup.runAtStartup = false;
+    page->OnSiblingRefresh();
+    EXPECT_EQ(autostart.writes, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(manager.IsModified());
 }
 
 TEST_F(ProfileManagerTest, TurningNewsOffAskedNoKeepsTheBoxTicked)

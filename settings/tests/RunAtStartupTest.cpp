@@ -18,6 +18,10 @@ public:
         writes.push_back(on);
         return writable;
     }
+    std::optional<bool> Current() const override
+    {
+        return writes.empty() ? std::nullopt : std::optional<bool>(writes.back());
+    }
     std::vector<bool> writes;
     bool writable = true;
 };

@@ -114,7 +114,7 @@ CSetupPropertyPage::CSetupPropertyPage(SettingsSheetHost& host, std::function<vo
     auto* aboutButton = Control<QPushButton>(1034);
     aboutButton->setText(tr("&About..."));
     aboutButton->setAutoDefault(false);
-    auto* newsButton = Control<QPushButton>(1150);
+    newsButton = Control<QPushButton>(1150);
     newsButton->setText(tr("Ne&ws..."));
     newsButton->setAutoDefault(false);
     logo = Control<QWidget>(1144);
@@ -127,6 +127,13 @@ CSetupPropertyPage::CSetupPropertyPage(SettingsSheetHost& host, std::function<vo
     left->addWidget(options);
     left->addLayout(windows);
     left->addWidget(logo);
+    // Says why the news option is greyed out where no news server is set up.
+    noNewsServer = Control<QLabel>(NoNewsServerId);
+    noNewsServer->setWordWrap(true);
+    noNewsServer->setText(
+        tr("No news server is set up for this copy of Tessaly, so it does not check for news."));
+    noNewsServer->hide();
+    left->addWidget(noNewsServer);
     left->addStretch(1);
     auto* page = new QHBoxLayout(this);
     page->addLayout(left);
@@ -181,8 +188,13 @@ void CSetupPropertyPage::ShowState()
     runMinimized->setChecked(boxes.runMinimized);
     closeToTray->setChecked(boxes.closeToTray);
     useMiniPanel->setChecked(boxes.useMiniPanel);
-    periodicNews->setChecked(boxes.periodicNews);
     largeTargets->setChecked(platform::qt::CurrentTargetPx() == platform::qt::LargeTargetPx);
+    // Without a news server the option can do nothing: it is shown off and greyed, and the note says why.
+    const bool newsServer = !host.Program().NewsServerMissing();
+    periodicNews->setChecked(boxes.periodicNews && newsServer);
+    periodicNews->setEnabled(newsServer);
+    newsButton->setEnabled(newsButton->isEnabled() && newsServer);
+    noNewsServer->setVisible(!newsServer);
 
     language->clear();
     for (const LanguageBox::Item& item : core.Languages().items)

@@ -26,6 +26,8 @@ public:
     // The "Large targets" box, which has no id of its own in the page's template.
     static constexpr int LargeTargetsId = 1170;
     static constexpr int LogoHeightPx = 24;
+    // The note that says why there are no news checks (no news server is configured).
+    static constexpr int NoNewsServerId = 1196;
 
     // refreshSiblings sends the sheet's sibling query with SiblingRefreshCode.
     CSetupPropertyPage(SettingsSheetHost& host, std::function<void()> refreshSiblings,
@@ -60,6 +62,8 @@ private:
     QLabel* currentProfile = nullptr;
     QListWidget* profiles = nullptr;
     QPushButton* deleteButton = nullptr;
+    QPushButton* newsButton = nullptr;
+    QLabel* noNewsServer = nullptr;
     QWidget* logo = nullptr;
 };
 

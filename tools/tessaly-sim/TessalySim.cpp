@@ -169,7 +169,7 @@ void TessalySim::Run(const std::vector<std::string>& words)
     static const std::vector<std::string> known{"start",   "frame",      "switch",  "mouse",         "set",
                                                 "unplug",  "plug",       "suspend", "resume",        "quit",
                                                 "command", "key",        "element", "desktop-icons", "edit",
-                                                "profile", "print-file", "folder",  "disk"};
+                                                "profile", "print-file", "folder",  "disk",          "kill"};
     if (std::find(known.begin(), known.end(), command) == known.end())
         throw ScenarioError("unknown command '" + command + "'");
     EnsureCore();
@@ -256,6 +256,10 @@ void TessalySim::Run(const std::vector<std::string>& words)
     } else if (command == "quit") {
         if (started)
             core->OnCancel();
+    } else if (command == "kill") {
+        if (started)
+            Kill();
+        return;
     }
     AfterStep();
 }
@@ -319,6 +323,20 @@ void TessalySim::Start()
         throw ScenarioError("'start' given twice");
     started = true;
     core->OnInitDialog();
+}
+
+void TessalySim::Kill()
+{
+    // Nothing of the quit path runs (no save, no init file); what the process held goes with it, and the
+    // next start is a new Tessaly on the same folder and store.
+    core.reset();
+    workers.reset();
+    timers.KillAll();
+    window.Clear();
+    camera = nullptr;
+    started = false;
+    startupSettings.clear();
+    log.Event("killed");
 }
 
 void TessalySim::Frame(const std::vector<std::string>& words)

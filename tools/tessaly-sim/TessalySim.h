@@ -41,11 +41,15 @@ public:
     bool Write(bool on) override
     {
         log.Event(on ? "autostart on" : "autostart off");
+        written = on;
         return true;
     }
+    std::optional<bool> Current() const override { return written; }
 
 private:
     platform::sim::EventLog& log;
+    // A fresh desktop has no entry.
+    std::optional<bool> written;
 };
 
 struct HarnessOptions
@@ -69,6 +73,7 @@ private:
     void Configure(const std::vector<std::string>& words);
     void EnsureCore();
     void Start();
+    void Kill();
     void Frame(const std::vector<std::string>& words);
     void Set(const std::vector<std::string>& words);
     void SetKey(const std::vector<std::string>& words);
@@ -90,6 +95,7 @@ private:
     MessageAnswer ShowMessageBox(int stringId, const std::string& text, MessageButtons buttons,
                                  MessageIcon icon) override;
     void EndWindow() override { endRequested = true; }
+    void SetDwellToolbar(bool on) override { log.Event(on ? "dwell-toolbar start" : "dwell-toolbar close"); }
     // Trace.
     void Target(bool found, int id, float x, float y) override;
 

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void titleFollowsTheTrackingState();
     void statusBarShowsTheKeysAfterAHotKeyChange();
     void runMinimizedToTrayShowsNoWindow();
+    void withoutATrayCloseToTrayKeepsTheWindowReachableAndSaysSoOnce();
     void miniPanelReplacesTheMainWindow();
     void settingsSheetOpensAtTheButtonsPage_data();
     void settingsSheetOpensAtTheButtonsPage();
@@ -200,6 +201,7 @@ void TessalyWindowsTest::runMinimizedToTrayShowsNoWindow()
 {
     Harness harness(SetupOptions{.runMinimized = true, .minimizeToTray = true});
     CTessalyDlg& window = *harness.window;
+    window.SetTrayCheck([] { return true; });
     window.OnInitDialog();
     QVERIFY(!window.isVisible());
     QVERIFY(!window.MiniPanel().isVisible());
@@ -212,6 +214,26 @@ void TessalyWindowsTest::runMinimizedToTrayShowsNoWindow()
     window.PostMessage(platform::UM_SHOW_PANEL, 0, 0);
     QCoreApplication::sendPostedEvents(&window);
     QVERIFY(window.isVisible() && window.CarriesMarker());
+}
+
+void TessalyWindowsTest::withoutATrayCloseToTrayKeepsTheWindowReachableAndSaysSoOnce()
+{
+    // Started minimised to a tray that this desktop does not have: shown, and told.
+    Harness harness(SetupOptions{.runMinimized = true, .minimizeToTray = true});
+    CTessalyDlg& window = *harness.window;
+    window.OnInitDialog();
+    QVERIFY(window.isVisible() && !window.isMinimized() && window.CarriesMarker());
+    QCOMPARE(harness.boxes, std::vector<int>{IDS_NO_TRAY});
+
+    // The close box, on the window and on the mini panel: the window stays, and nothing is said again.
+    for (int i = 0; i < 2; ++i)
+        window.close();
+    QVERIFY(window.isVisible() && !window.isMinimized());
+    window.Setup().showMini = true;
+    window.ApplyAllSettings();
+    window.MiniPanel().close();
+    QVERIFY(window.MiniPanel().isVisible() && !window.MiniPanel().isMinimized());
+    QCOMPARE(harness.boxes, std::vector<int>{IDS_NO_TRAY});
 }
 
 void TessalyWindowsTest::miniPanelReplacesTheMainWindow()

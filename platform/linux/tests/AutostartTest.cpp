@@ -40,7 +40,9 @@ protected:
 TEST_F(AutostartTest, OnRunsTheProgramAndOffKeepsTheEntryDisabled)
 {
     XdgAutostartEntry entry(config, "/opt/my tessaly/bin/tessaly\"$x");
+    EXPECT_EQ(entry.Current(), std::nullopt);
     ASSERT_TRUE(entry.Write(true));
+    EXPECT_EQ(entry.Current(), true);
     EXPECT_EQ(entry.File(), config / "autostart" / "tessaly.desktop");
     auto on = ReadEntry(entry.File());
     EXPECT_EQ(on["Type"], "Application");
@@ -49,6 +51,7 @@ TEST_F(AutostartTest, OnRunsTheProgramAndOffKeepsTheEntryDisabled)
     EXPECT_EQ(on["X-GNOME-Autostart-enabled"], "true");
 
     ASSERT_TRUE(entry.Write(false));
+    EXPECT_EQ(entry.Current(), false);
     auto off = ReadEntry(entry.File());
     EXPECT_EQ(off["Exec"], on["Exec"]) << "off keeps the command, hidden";
     EXPECT_EQ(off["Hidden"], "true");

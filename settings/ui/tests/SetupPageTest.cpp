@@ -185,6 +185,28 @@ private Q_SLOTS:
         QVERIFY(host.Modified());
     }
 
+    void WithoutANewsServerThePeriodicCheckIsOffAndThePageSaysWhy()
+    {
+        // The build names no news server and neither do the settings: nothing would be asked.
+        TestHost host({4, 2, 1, 1234}, true, nullptr, {}, true);
+        QVERIFY(host.core->News() != nullptr && !host.core->News()->HasServer());
+        QVERIFY(host.core->Setup().periodicNews);
+        QVERIFY(!host.timers.IsRunning(NewsTimerId));
+        Page page(host);
+        QVERIFY(!page.operator()<QCheckBox>(1149)->isChecked());
+        QVERIFY(!page.operator()<QCheckBox>(1149)->isEnabled());
+        QVERIFY(!page.operator()<QPushButton>(1150)->isEnabled());
+        QVERIFY(page.operator()<QLabel>(CSetupPropertyPage::NoNewsServerId)->isVisibleTo(&page.page));
+
+        // A server given in the settings brings the option back.
+        host.Store().SetString(NewsSection, NewsServerHostName, "127.0.0.1");
+        Page withServer(host);
+        QVERIFY(withServer.operator()<QCheckBox>(1149)->isChecked());
+        QVERIFY(withServer.operator()<QCheckBox>(1149)->isEnabled());
+        QVERIFY(!withServer.operator()<QLabel>(CSetupPropertyPage::NoNewsServerId)
+                     ->isVisibleTo(&withServer.page));
+    }
+
     void LanguageChoiceTellsOnlyARealChange()
     {
         TestHost host;

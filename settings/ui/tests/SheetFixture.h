@@ -80,6 +80,10 @@ public:
         writes.push_back(on);
         return true;
     }
+    std::optional<bool> Current() const override
+    {
+        return writes.empty() ? std::nullopt : std::optional<bool>(writes.back());
+    }
     std::vector<bool> writes;
 };
 
@@ -88,9 +92,11 @@ public:
 class TestHost final : public SettingsSheetHost, public platform::sim::SimServices
 {
 public:
-    // sources and source: the camera sources the pages offer (none: no choice) and the one in use.
+    // sources and source: the camera sources the pages offer (none: no choice) and the one in use;
+    // withNews: the core gets the settings store, and with it the news check.
     explicit TestHost(Quillon::CameraConfigurationData camera = {4, 2, 1, 1234}, bool withProfile = true,
-                      const platform::CameraSources* sources = nullptr, const std::string& source = {})
+                      const platform::CameraSources* sources = nullptr, const std::string& source = {},
+                      bool withNews = false)
         : folder(std::filesystem::temp_directory_path() /
                  ("tessaly-pages-" + std::to_string(::getpid()) + "-" + std::to_string(++Count())))
     {
@@ -109,6 +115,8 @@ public:
         services.disk = &disk;
         services.cameraSources = sources;
         services.cameraSource = source;
+        if (withNews)
+            services.store = store.get();
         core = std::make_unique<MainWindowCore>(services, std::move(driver));
         window.SetHandler(
             [this](std::uint32_t m, std::uintptr_t w, std::intptr_t l) { core->OnMessage(m, w, l); });
