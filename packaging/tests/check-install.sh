@@ -32,8 +32,17 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# dpkg refuses to run while another installation holds its lock (apt elsewhere on this machine): wait.
+dpkg_when_free() {
+    for _ in $(seq 1 240); do
+        "$@" >"$work/dpkg.log" 2>&1 && return 0
+        grep -q "lock" "$work/dpkg.log" || return 1
+        sleep 0.5
+    done
+    return 1
+}
 
-dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i refused the package"; }
+dpkg_when_free dpkg -i "$deb" || { cat "$work/dpkg.log"; fail "dpkg -i refused the package"; }
 installed=yes
 dpkg-query -L tessaly >"$work/files"
 echo "ok: installed $(basename "$deb") ($(wc -l <"$work/files") paths)"
@@ -45,7 +54,13 @@ for program in tessaly ostrevo; do
 done
 appstreamcli validate --no-net /usr/share/metainfo/org.quillon.*.metainfo.xml >/dev/null ||
     fail "the installed metainfo does not validate"
-echo "ok: --help, --version, manual pages and metainfo"
+desktop-file-validate /usr/share/applications/org.quillon.*.desktop || fail "a menu entry does not validate"
+grep -q "^Categories=.*Accessibility;" /usr/share/applications/org.quillon.Tessaly.desktop ||
+    fail "Tessaly's menu entry is not in Accessibility"
+for size in 16x16 48x48 256x256 scalable; do
+    ls /usr/share/icons/hicolor/$size/apps/org.quillon.Tessaly.* >/dev/null || fail "no $size icon"
+done
+echo "ok: --help, --version, manual pages, metainfo, menu entries and icons"
 
 # The user's own world: a home, a runtime folder and a display, nothing shared with root's.
 home=$work/home
@@ -125,7 +140,7 @@ created=$(find /usr/share/tessaly /usr/lib/tessaly -newer "$work/stamp" 2>/dev/n
 [ -z "$created" ] || fail "written below the prefix: $created"
 echo "ok: nothing written below /usr"
 
-dpkg --purge tessaly >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "the package did not remove"; }
+dpkg_when_free dpkg --purge tessaly || { cat "$work/dpkg.log"; fail "the package did not remove"; }
 installed=
 left=()
 while read -r path; do
