@@ -24,6 +24,7 @@ enum SettingsMessage : int
     MsgSaveProfileFailed = 2027,
     MsgCreateDataFolderFailed = 2028,
     MsgSaveInitFileFailed = 2029,
+    MsgReadInitFileFailed = 2031,
 };
 
 // How the settings code reaches the user: message boxes of the string table with "%s" filled in order.

@@ -7,6 +7,11 @@
 #include "StringTable.h"
 
 #include "platform/CameraSources.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/MessageTarget.h"
 #include "platform/SettingsStore.h"
 #include "platform/Timers.h"
@@ -60,7 +65,15 @@ void MainWindowCore::OnInitDialog()
 {
     // The init file names the current profile; it is loaded once the profile list is filled.
     noDisk.SetFreeBytes(0);
-    std::string startupProfile = services.disk != nullptr ? ReadInitFile() : std::string();
+    std::string startupProfile;
+    if (services.disk != nullptr) {
+        startupProfile = ReadInitFile();
+        // No init file is a first start; one that is there but cannot be opened is told.
+        if (const int fd = ::open(InitFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
+            ::close(fd);
+        else if (errno != ENOENT)
+            TellFileProblem(MsgReadInitFileFailed, InitFileName, errno);
+    }
     setup.profile = startupProfile;
     flags.running.store(true);
     connection.StartAtLaunch();
@@ -350,7 +363,8 @@ static_assert(int{MsgSaveChanges} == int{IDS_SAVE_CHANGES} &&
               int{MsgRegistryKeyError} == int{IDS_REGISTRY_KEY_ERROR} &&
               int{MsgSaveProfileFailed} == int{IDS_SAVE_PROFILE_FAILED} &&
               int{MsgCreateDataFolderFailed} == int{IDS_CREATE_DATA_FOLDER_FAILED} &&
-              int{MsgSaveInitFileFailed} == int{IDS_SAVE_INIT_FILE_FAILED});
+              int{MsgSaveInitFileFailed} == int{IDS_SAVE_INIT_FILE_FAILED} &&
+              int{MsgReadInitFileFailed} == int{IDS_READ_INIT_FILE_FAILED});
 static_assert(int{TextCenter} == int{IDS_CENTER} && int{TextMove} == int{IDS_MOVE} &&
               int{MsgLedsOff} == int{IDS_LEDS_OFF} && int{MsgPressHotkey} == int{IDS_PRESS_HOTKEY} &&
               int{MsgHookFailed} == int{IDS_HOOK_FAILED} && int{MsgKeyAssigned} == int{IDS_KEY_ASSIGNED} &&

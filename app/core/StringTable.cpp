@@ -90,6 +90,9 @@ constexpr std::array texts{
           "Esc quits Tessaly; to make the close box quit too, untick \"Close to Tray\" on the Setup page of "
           "the "
           "Control Panel."},
+    Entry{IDS_READ_INIT_FILE_FAILED,
+          "Could not read the file %s, which tells Tessaly the profile to start with, so it starts with the "
+          "first profile of the list."},
     Entry{IDS_REASON_PERMISSION,
           "Your user account may not change this file or its folder (permission denied)."},
     Entry{IDS_REASON_DISK_FULL, "The disk is full, or your share of it is used up."},

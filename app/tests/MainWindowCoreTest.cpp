@@ -1,6 +1,12 @@
 #include "CoreFixture.h"
 
+#include "AtomicFile.h"
+#include "ProfileFormat.h"
+
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace tessaly {
 namespace {
@@ -28,7 +34,8 @@ TEST_F(MainWindowCoreTest, TitleShowsPausedOverTrackingOverNoData)
     core->Modes().paused = true;
     window.PostMessage(platform::UM_STATUS_CHANGED, 0, 0);
     window.DispatchAll();
-    EXPECT_THAT(shell.titles, ::testing::ElementsAre("Tessaly - No data", "Tessaly - Tracking", "Tessaly - Paused"));
+    EXPECT_THAT(shell.titles,
+                ::testing::ElementsAre("Tessaly - No data", "Tessaly - Tracking", "Tessaly - Paused"));
 }
 
 TEST_F(MainWindowCoreTest, QuitAsksAndEndsOnlyOnYes)
@@ -63,6 +70,32 @@ TEST_F(MainWindowCoreTest, AnIncompatibleCameraEndsTheWindow)
     core->OnInitDialog();
     EXPECT_THAT(shell.shown, ::testing::ElementsAre(IDS_INCOMPATIBLE_CAMERA));
     EXPECT_EQ(shell.endRequests, 1);
+}
+
+TEST_F(MainWindowCoreTest, AnInitFileThatCannotBeOpenedIsToldAndTheFirstProfileTaken)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tessaly-init-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Profiles");
+    std::filesystem::current_path(folder);
+    // A link to itself cannot be opened, even by the superuser.
+    std::filesystem::create_symlink(InitFileName, InitFileName);
+    DiskWriter disk;
+    MainWindowServices services{clock,  desktop, window,        shell,  workers,
+                                timers, cursors, accessibility, nullptr};
+    services.disk = &disk;
+    auto driver = std::make_unique<platform::sim::SimCamera>(log);
+    driver->Attach(Quillon::CameraConfigurationData{4, 2, 1, 1234});
+    core = std::make_unique<MainWindowCore>(services, std::move(driver));
+    core->OnInitDialog();
+    EXPECT_THAT(shell.shown, ::testing::ElementsAre(IDS_READ_INIT_FILE_FAILED));
+    EXPECT_EQ(core->ProfileName(), "Default");
+    core->OnDestroy();
+    core.reset();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
