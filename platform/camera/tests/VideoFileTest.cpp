@@ -12,6 +12,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -174,14 +176,21 @@ TEST_F(VideoFiles, AVideoPlaysIntoTheFrameQueueAsTheWebcamsDots)
     ASSERT_TRUE(cameras.ProbeForDevices());
     ASSERT_TRUE(cameras.Start(true, true));
     auto& queue = cameras.GetFrameBuffer();
-    for (int i = 0; i < Pictures; ++i) {
-        ASSERT_TRUE(queue.WaitForFrame(std::chrono::seconds(10))) << "picture " << i;
+    // The queue keeps the newest frame, so a slow reader (a loaded machine, a sanitizer) may miss
+    // pictures; those it gets come in order, each with the dot where that picture has it, up to the last.
+    int last = -1;
+    while (last < Pictures - 1) {
+        ASSERT_TRUE(queue.WaitForFrame(std::chrono::seconds(10))) << "after picture " << last;
         Quillon::Frame* frame = queue.TakeFrame();
         ASSERT_NE(frame, nullptr);
-        ASSERT_EQ(frame->GetNumObjects(), 1u) << "picture " << i;
-        EXPECT_NEAR(frame->GetObject(0).GetCenterMassX(), 100 + 40 * i, 0.5);
+        ASSERT_EQ(frame->GetNumObjects(), 1u) << "after picture " << last;
+        const double x = frame->GetObject(0).GetCenterMassX();
+        const int picture = static_cast<int>(std::lround((x - 100) / 40));
+        EXPECT_GT(picture, last);
+        EXPECT_NEAR(x, 100 + 40 * picture, 0.5);
         EXPECT_NEAR(frame->GetObject(0).GetCenterMassY(), 200, 0.5);
         queue.GiveBack(frame);
+        last = std::max(picture, last + 1);
     }
     cameras.Stop();
 }
