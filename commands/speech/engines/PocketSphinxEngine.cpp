@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -34,6 +35,7 @@ constexpr std::size_t ChunkSamples = 10 * FrameSamples;       // what one read a
 constexpr int PreRollFrames = 30;
 constexpr int EndSilenceFrames = 40;
 constexpr int MaxUtteranceFrames = 1000;
+constexpr std::size_t MaxHeardLines = 10000;
 
 // The engine's own settings: "engine.ini" (name=value lines) in its folder; every value has a default.
 struct EngineSettings
@@ -165,6 +167,8 @@ public:
         {
             std::lock_guard lock(mutex);
             stopping = false;
+            consumed = 0;
+            heard.clear();
             // Listening begins with the first SmRecognizeNextWord, once the grammar is enabled.
             waitingForNextWord = true;
             drained = false;
@@ -244,6 +248,15 @@ public:
         return drained && !waitingForNextWord;
     }
 
+    std::string Utterances()
+    {
+        std::lock_guard lock(mutex);
+        std::string text;
+        for (const std::string& line : heard)
+            text += line + '\n';
+        return text;
+    }
+
 private:
     Decoder MakeGrammarDecoder(const std::set<std::string>& words)
     {
@@ -312,6 +325,7 @@ private:
             const std::size_t got = source.Read(chunk.data(), chunk.size());
             if (got == 0)
                 break;
+            consumed += got;
             double chunkEnergy = 0.0;
             for (std::size_t start = 0; start + FrameSamples <= got; start += FrameSamples) {
                 std::vector<std::int16_t> frame(chunk.begin() + start, chunk.begin() + start + FrameSamples);
@@ -330,6 +344,8 @@ private:
                     speechFrames = speech ? speechFrames + 1 : 0;
                     if (speechFrames >= 3) {
                         inSpeech = true;
+                        utteranceStart = consumed - got + start + FrameSamples -
+                                         std::min<std::size_t>(consumed, preRoll.size() * FrameSamples);
                         silentFrames = 0;
                         utterance.clear();
                         for (const auto& earlier : preRoll)
@@ -362,6 +378,7 @@ private:
 
     void Recognize(const std::vector<std::int16_t>& samples)
     {
+        const auto began = std::chrono::steady_clock::now();
         Notification result;
         result.type = SM_MSG_UTTERANCE_DONE;
         {
@@ -399,8 +416,32 @@ private:
         {
             std::lock_guard lock(mutex);
             waitingForNextWord = true;
+            RecordUtterance(result, began);
         }
         host.Notify(std::move(result));
+    }
+
+    // Under the lock: one line for the diagnostics, "first-sample end-sample decoding-microseconds result".
+    void RecordUtterance(const Notification& result, std::chrono::steady_clock::time_point began)
+    {
+        std::ostringstream line;
+        line << utteranceStart << ' ' << consumed << ' '
+             << std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                      began)
+                    .count()
+             << ' ';
+        if (result.type != SM_MSG_RECOGNIZED_PHRASE) {
+            line << "none";
+        } else {
+            line << ((result.phraseState & SM_PHRASE_REJECTED) ? "rejected " : "accepted ");
+            std::string joined;
+            for (const PhraseAnnotation& annotation : result.annotations)
+                joined += annotation.text;
+            line << (joined.empty() ? "-" : joined) << ' ' << JoinWords(result.words);
+        }
+        heard.push_back(line.str());
+        if (heard.size() > MaxHeardLines)
+            heard.pop_front();
     }
 
     EngineHost& host;
@@ -411,6 +452,9 @@ private:
     bool stopping = false;
     bool waitingForNextWord = false;
     bool drained = false;
+    // Samples read since the microphone went on, and the first sample of the utterance being heard.
+    std::size_t consumed = 0, utteranceStart = 0;
+    std::deque<std::string> heard;
 
     std::mutex decoderMutex;
     Decoder grammarDecoder;
@@ -440,5 +484,16 @@ int SmxSourceDrained(void)
 {
     std::lock_guard lock(tessaly::speech::engine::currentMutex);
     return tessaly::speech::engine::current && tessaly::speech::engine::current->Drained() ? 1 : 0;
+}
+
+// For tests: one line per utterance since the microphone went on, "first-sample end-sample
+// decoding-microseconds result", the result "none", or "accepted" or "rejected" with the joined
+// annotations ("-" for none) and the words. The text stays valid until the next call.
+const char* SmxUtterances(void)
+{
+    std::lock_guard lock(tessaly::speech::engine::currentMutex);
+    static std::string text;
+    text = tessaly::speech::engine::current ? tessaly::speech::engine::current->Utterances() : std::string();
+    return text.c_str();
 }
 }
