@@ -1,5 +1,7 @@
 #include "SessionFile.h"
 
+#include "Quillon/Settings.h"
+
 #include <charconv>
 #include <fstream>
 #include <istream>
@@ -12,6 +14,11 @@ namespace platform::camera {
 namespace {
 
 constexpr std::string_view Magic = "tessaly-session 1";
+// The shortest records a count can promise, to refuse a count that the rest of the file cannot hold.
+constexpr std::uint64_t ShortestObjectRecord = std::string_view("object 0 0 0 0 0 0 0 0\n").size();
+constexpr std::uint64_t ShortestSegmentRecord = std::string_view("segment 0 0 0\n").size();
+// A session of a year is far longer than anyone records; later times would overflow the replay's clock.
+constexpr std::int64_t LatestTimeUs = std::int64_t{366} * 24 * 3600 * 1000000;
 
 template <typename T> void Append(std::string& line, T value)
 {
@@ -129,15 +136,22 @@ bool SessionWriter::Good() const
 
 SessionReader::SessionReader(std::istream& in) : in(in)
 {
-    ++lineNumber;
-    if (!std::getline(in, line) || std::string_view(line).substr(0, Magic.size()) != Magic) {
+    // The stream's size, where it can tell it; a pipe cannot and is only read as it comes.
+    if (const std::istream::pos_type start = in.tellg(); start != std::istream::pos_type(-1)) {
+        in.seekg(0, std::ios::end);
+        const std::istream::pos_type end = in.tellg();
+        if (in && end != std::istream::pos_type(-1) && end >= start)
+            bytesLeft = static_cast<std::uint64_t>(end - start);
+        in.clear();
+        in.seekg(start);
+    }
+    if (!ReadLine() || std::string_view(line).substr(0, Magic.size()) != Magic) {
         Fail("not a recorded session");
         return;
     }
-    ++lineNumber;
     int revision = 0, modelType = 0, modelVersion = 0;
     std::uint32_t serial = 0;
-    if (!std::getline(in, line)) {
+    if (!ReadLine()) {
         Fail("no camera record");
         return;
     }
@@ -150,6 +164,16 @@ SessionReader::SessionReader(std::istream& in) : in(in)
     identity = Quillon::CameraConfigurationData(revision, modelType, modelVersion, serial);
 }
 
+bool SessionReader::ReadLine()
+{
+    ++lineNumber;
+    if (!std::getline(in, line))
+        return false;
+    const std::uint64_t used = line.size() + 1;
+    bytesLeft = bytesLeft > used ? bytesLeft - used : 0;
+    return true;
+}
+
 bool SessionReader::Fail(const std::string& what)
 {
     error = "line " + std::to_string(lineNumber) + ": " + what;
@@ -160,8 +184,7 @@ bool SessionReader::Next(RecordedFrame& frame)
 {
     if (!error.empty())
         return false;
-    ++lineNumber;
-    if (!std::getline(in, line))
+    if (!ReadLine())
         return false;
     std::size_t objectCount = 0;
     {
@@ -170,6 +193,14 @@ bool SessionReader::Next(RecordedFrame& frame)
             !words.Number(objectCount) || !words.AtEnd())
             return Fail("broken frame record");
     }
+    if (frame.timeUs < 0 || frame.timeUs > LatestTimeUs)
+        return Fail("time " + std::to_string(frame.timeUs) + " is outside the session");
+    if (objectCount > static_cast<std::size_t>(Quillon::Settings::GetMaxNumberOfObjects()))
+        return Fail(std::to_string(objectCount) + " objects are more than a frame holds (" +
+                    std::to_string(Quillon::Settings::GetMaxNumberOfObjects()) + ")");
+    // A count the rest of the file cannot hold is refused before anything is made for it.
+    if (objectCount > bytesLeft / ShortestObjectRecord)
+        return Fail("frame ends early");
     // Reuse the storage of the earlier frames' objects.
     if (frame.objects.size() < objectCount)
         frame.objects.resize(objectCount);
@@ -177,20 +208,20 @@ bool SessionReader::Next(RecordedFrame& frame)
         RecordedObject& object = frame.objects[o];
         Quillon::ObjectDescription& d = object.description;
         std::size_t segmentCount = 0;
-        ++lineNumber;
-        if (!std::getline(in, line))
+        if (!ReadLine())
             return Fail("frame ends early");
         Words words(line);
         if (!words.Keyword("object") || !words.Number(d.x) || !words.Number(d.y) ||
             !words.Number(d.centerMassX) || !words.Number(d.centerMassY) || !words.Number(d.width) ||
             !words.Number(d.height) || !words.Number(d.area) || !words.Number(segmentCount) || !words.AtEnd())
             return Fail("broken object record");
+        if (segmentCount > bytesLeft / ShortestSegmentRecord)
+            return Fail("object ends early");
         object.segments.clear();
         for (std::size_t s = 0; s < segmentCount; ++s) {
             int lineNo = 0;
             float start = 0, stop = 0;
-            ++lineNumber;
-            if (!std::getline(in, line))
+            if (!ReadLine())
                 return Fail("object ends early");
             Words segment(line);
             if (!segment.Keyword("segment") || !segment.Number(lineNo) || !segment.Number(start) ||

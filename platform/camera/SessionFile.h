@@ -50,7 +50,9 @@ private:
     std::string line;
 };
 
-// Reads a session from a stream, frame by frame. One thread at a time.
+// Reads a session from a stream, frame by frame. A count is refused before anything is made for it when a
+// frame cannot hold it or the rest of the stream could not; so is a time outside the session's year. One
+// thread at a time.
 class SessionReader
 {
 public:
@@ -66,8 +68,12 @@ public:
 
 private:
     bool Fail(const std::string& what);
+    // The next line into line; false at the end.
+    bool ReadLine();
 
     std::istream& in;
+    // What the stream still holds; the most there can be when it cannot tell.
+    std::uint64_t bytesLeft = UINT64_MAX;
     Quillon::CameraConfigurationData identity;
     std::string line;
     std::string error;

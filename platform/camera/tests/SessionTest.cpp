@@ -100,6 +100,21 @@ TEST(SessionFileTest, FramesReadBackBitForBit)
     EXPECT_EQ(reader.Error(), "");
 }
 
+// Reads a stream to its end; the reader's error, and the most objects the frame ever made room for.
+struct ReadOutcome
+{
+    std::string error;
+    std::size_t objectCapacity = 0;
+};
+ReadOutcome ReadToEnd(std::istream& in)
+{
+    SessionReader reader(in);
+    RecordedFrame frame;
+    while (reader.Next(frame)) {
+    }
+    return {reader.Error(), frame.objects.capacity()};
+}
+
 TEST(SessionFileTest, BrokenFilesSayWhichLine)
 {
     const std::string header = "tessaly-session 1\ncamera 4 16 1 7\n";
@@ -112,22 +127,74 @@ TEST(SessionFileTest, BrokenFilesSayWhichLine)
         {"tessaly-recording 1\ncamera 4 16 1 7\n", "line 1: not a recorded session"},
         {"tessaly-session 1\ncamera 4 16 x 7\n", "line 2: broken camera record"},
         {"tessaly-session 1\ncamera 4 16 1 7 9\n", "line 2: broken camera record"},
-        {header + "frame 0 12 1\n", "line 4: frame ends early"},
-        {header + "frame 0 12 1\nobject 1 2 3 4 5 6 7 1\n", "line 5: object ends early"},
-        {header + "frame 0 12 1\nobject 1 2 3 4 5 6 7 1\nsegment 1 2\n", "line 5: broken segment record"},
+        {header + "frame 0 12 1\n", "line 3: frame ends early"},
+        {header + "frame 0 12 1\nobject 1 2 3 4 5 6 7 1\n", "line 4: object ends early"},
+        {header + "frame 0 12 1\nobject 1 2 3 4 5 6 7 1\nsegment 1 2 x\n", "line 5: broken segment record"},
         {header + "frame 0 12 0\nframe 10 12 one\n", "line 4: broken frame record"},
         {header + "frame 0 12 1\nobject 1 2 3 4 5 -6 7 0\n", "line 4: broken object record"},
-        {header + "frame 0 12 1\nsegment 1 2 3\n", "line 4: broken object record"},
+        {header + "frame 0 12 1\nsegment 1 2 3 4 5 6 7 8\n", "line 4: broken object record"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::istringstream in(c.text);
-        SessionReader reader(in);
-        RecordedFrame frame;
-        while (reader.Next(frame)) {
-        }
-        EXPECT_EQ(reader.Error(), c.error);
+        EXPECT_EQ(ReadToEnd(in).error, c.error);
     }
+}
+
+// A stream buffer that cannot seek, as a pipe's.
+class Unseekable final : public std::stringbuf
+{
+public:
+    explicit Unseekable(const std::string& text) : std::stringbuf(text) {}
+
+protected:
+    pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override { return -1; }
+    pos_type seekpos(pos_type, std::ios_base::openmode) override { return -1; }
+};
+
+// Counts and times a hostile file gives are refused before anything is allocated for them or a clock is
+// moved by them, whether or not the stream can tell its size.
+TEST(SessionFileTest, HostileCountsAndTimesAreRefused)
+{
+    const std::string header = "tessaly-session 1\ncamera 4 16 1 7\n";
+    std::string tooManyObjects = header + "frame 0 12 257\n";
+    for (int i = 0; i < 257; ++i)
+        tooManyObjects += "object 1 2 3 4 5 6 7 0\n";
+    const struct
+    {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {header + "frame 0 12 18446744073709551615\n",
+         "line 3: 18446744073709551615 objects are more than a frame holds (256)"},
+        {header + "frame 0 12 1000000000\n", "line 3: 1000000000 objects are more than a frame holds (256)"},
+        {tooManyObjects, "line 3: 257 objects are more than a frame holds (256)"},
+        {header + "frame 0 12 200\nobject 1 2 3 4 5 6 7 0\n", "line 3: frame ends early"},
+        {header + "frame 0 12 1\nobject 1 2 3 4 5 6 7 18446744073709551615\n", "line 4: object ends early"},
+        {header + "frame -1 12 0\n", "line 3: time -1 is outside the session"},
+        {header + "frame 0 12 0\nframe 9223372036854775807 12 0\n",
+         "line 4: time 9223372036854775807 is outside the session"},
+        {header + "frame 31622400000001 12 0\n", "line 3: time 31622400000001 is outside the session"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::istringstream seekable(c.text);
+        const ReadOutcome read = ReadToEnd(seekable);
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_LE(read.objectCapacity, 256u);
+
+        // A pipe cannot tell what is left: the count is then refused as the records run out.
+        Unseekable pipe(c.text);
+        std::istream piped(&pipe);
+        const ReadOutcome fromPipe = ReadToEnd(piped);
+        EXPECT_NE(fromPipe.error, "");
+        EXPECT_LE(fromPipe.objectCapacity, 256u);
+    }
+    // A year to the microsecond is still a session.
+    std::istringstream longest(header + "frame 31622400000000 12 0\n");
+    SessionReader reader(longest);
+    RecordedFrame frame;
+    EXPECT_TRUE(reader.Next(frame)) << reader.Error();
 }
 
 // Scenario lines of the harness for the objects of one frame (centre of mass as the position).
