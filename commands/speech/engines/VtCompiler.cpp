@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -36,17 +35,21 @@ int VtCompileGrammar(int argc, const SmArg* args)
     }
     if (bnfFile.empty())
         return Fail("no bnfFile given");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(bnfFile, error))
+        return Fail(bnfFile + " is not a file");
     std::ifstream in(bnfFile, std::ios::binary);
     if (!in)
         return Fail("cannot read " + bnfFile);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const tessaly::speech::CompileResult result = tessaly::speech::ExpandGrammar(text.str());
+    // One byte past the limit is enough to refuse a grammar that is too large.
+    std::string text(tessaly::speech::MaxGrammarBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    const tessaly::speech::CompileResult result = tessaly::speech::ExpandGrammar(text);
     if (!result.ok)
         return Fail(bnfFile + ": " + result.message);
 
     const std::filesystem::path fsgFile = std::filesystem::path(bnfFile).replace_extension(".fsg");
-    std::error_code error;
     if (std::filesystem::exists(fsgFile, error) && !(flags & VT_FSG_REPLACE))
         return Fail(fsgFile.string() + " exists");
     std::ofstream out(fsgFile, std::ios::binary | std::ios::trunc);

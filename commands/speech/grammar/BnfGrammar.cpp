@@ -13,6 +13,10 @@ namespace {
 // A grammar that grows past this many phrases is refused: the engine's search would get slow.
 constexpr std::size_t MaxPhrases = 20000;
 constexpr int MaxRuleDepth = 32;
+// Limits no spoken command comes near; past them a hostile file would overflow the stack or take minutes.
+constexpr int MaxNesting = 16;
+constexpr std::size_t MaxPhraseWords = 32;
+constexpr std::size_t MaxPhraseAnnotations = 64;
 
 struct Token
 {
@@ -145,18 +149,20 @@ private:
             throw Failure(token.line, "expected " + what);
     }
 
-    NodePtr ParseAlternatives()
+    NodePtr ParseAlternatives(int nesting = 0)
     {
+        if (nesting > MaxNesting)
+            throw Failure(Peek().line, "brackets nested deeper than " + std::to_string(MaxNesting));
         auto node = std::make_shared<Node>(Node{Node::Alternatives, "", {}, {}, Peek().line});
-        node->children.push_back(ParseSequence());
+        node->children.push_back(ParseSequence(nesting));
         while (Peek().kind == Token::Bar) {
             Take();
-            node->children.push_back(ParseSequence());
+            node->children.push_back(ParseSequence(nesting));
         }
         return node->children.size() == 1 ? node->children.front() : node;
     }
 
-    NodePtr ParseSequence()
+    NodePtr ParseSequence(int nesting)
     {
         auto node = std::make_shared<Node>(Node{Node::Sequence, "", {}, {}, Peek().line});
         for (;;) {
@@ -168,7 +174,7 @@ private:
                     token.kind == Token::Word ? Node::Word : Node::RuleRef, token.text, {}, {}, token.line});
             } else if (token.kind == Token::Open || token.kind == Token::OpenOptional) {
                 Take();
-                NodePtr inner = ParseAlternatives();
+                NodePtr inner = ParseAlternatives(nesting + 1);
                 if (token.kind == Token::Open) {
                     Expect(Token::Close, "')'");
                     item = std::make_shared<Node>(Node{Node::Sequence, "", {inner}, {}, token.line});
@@ -244,6 +250,7 @@ public:
                             phrase.annotations.push_back(std::move(annotation));
                         }
                         phrase.words.insert(phrase.words.end(), tail.words.begin(), tail.words.end());
+                        CheckLength(phrase, node.line);
                         joined.push_back(std::move(phrase));
                         Check(joined.size(), node.line);
                     }
@@ -251,13 +258,23 @@ public:
             }
             break;
         }
-        for (GrammarPhrase& phrase : result)
+        for (GrammarPhrase& phrase : result) {
             for (const std::string& text : node.annotations)
                 phrase.annotations.push_back({text, 0, phrase.words.size()});
+            CheckLength(phrase, node.line);
+        }
         return result;
     }
 
 private:
+    static void CheckLength(const GrammarPhrase& phrase, int line)
+    {
+        if (phrase.words.size() > MaxPhraseWords)
+            throw Failure(line, "a phrase of more than " + std::to_string(MaxPhraseWords) + " words");
+        if (phrase.annotations.size() > MaxPhraseAnnotations)
+            throw Failure(line,
+                          "a phrase with more than " + std::to_string(MaxPhraseAnnotations) + " annotations");
+    }
     static void Check(std::size_t count, int line)
     {
         if (count > MaxPhrases)
@@ -281,6 +298,8 @@ CompileResult ExpandGrammar(std::string_view text)
 {
     CompileResult result;
     try {
+        if (text.size() > MaxGrammarBytes)
+            throw Failure(1, "the grammar is larger than " + std::to_string(MaxGrammarBytes >> 10) + " KiB");
         const auto rules = Parser(Tokenize(text)).Rules();
         if (rules.empty())
             throw Failure(1, "no rule");

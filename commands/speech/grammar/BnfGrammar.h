@@ -32,9 +32,13 @@ struct CompileResult
     std::string message;
 };
 
+// A grammar file larger than this is refused unread: a real one is a few KiB.
+inline constexpr std::size_t MaxGrammarBytes = 1 << 20;
+
 // Tessaly's grammar format: rules "<name> = expansion ;" where an expansion holds words, <rule> references,
 // alternatives "a | b", groups "( )", optional parts "[ ]" and an annotation "{TEXT}" after any item, and
-// "#" starts a comment. The first rule is what is listened for. Expands it to every phrase it accepts.
+// "#" starts a comment. The first rule is what is listened for. Expands it to every phrase it accepts; a
+// grammar nested too deep, with too long a phrase or too many phrases is refused with the reason.
 CompileResult ExpandGrammar(std::string_view text);
 
 // The compiled file: the phrases as a sphinx finite-state grammar, each phrase's annotations on a comment

@@ -63,6 +63,51 @@ TEST(Grammar, RefusesBrokenGrammarsWithTheLine)
     }
 }
 
+std::string Repeated(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// Hostile grammars are refused with the reason instead of overflowing the stack or expanding for minutes.
+TEST(Grammar, RefusesHostileGrammarsBeforeTheyOverflowOrStall)
+{
+    // Each rule says its successor twice: a phrase of 2^20 words from a few lines.
+    std::string doubling = "<r0> = <r1> <r1> ;\n";
+    for (int i = 1; i < 20; ++i)
+        doubling += "<r" + std::to_string(i) + "> = <r" + std::to_string(i + 1) + "> <r" +
+                    std::to_string(i + 1) + "> ;\n";
+    doubling += "<r20> = go ;\n";
+    const struct
+    {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"<a> = " + Repeated("(", 20000) + "x" + Repeated(")", 20000) + " ;",
+         "grammar line 1: brackets nested deeper than 16"},
+        {"<a> = " + Repeated("[", 20000) + "x" + Repeated("]", 20000) + " ;",
+         "brackets nested deeper than 16"},
+        {"<a> = " + Repeated("x ", 50000) + ";", "grammar line 1: a phrase of more than 32 words"},
+        {"<a> = <b> <b> <b> ;\n<b> = " + Repeated("w ", 11) + ";", "a phrase of more than 32 words"},
+        {doubling, "a phrase of more than 32 words"},
+        {"<a> = x" + Repeated(" {X}", 65) + " ;", "a phrase with more than 64 annotations"},
+        {"<a> = x ;" + Repeated("#", 1 << 20), "grammar line 1: the grammar is larger than 1024 KiB"},
+    };
+    for (const auto& c : cases) {
+        const CompileResult result = ExpandGrammar(c.text);
+        EXPECT_FALSE(result.ok) << c.text.substr(0, 80);
+        EXPECT_NE(result.message.find(c.message), std::string::npos)
+            << c.text.substr(0, 80) << " gave " << result.message;
+        EXPECT_TRUE(result.phrases.empty());
+    }
+    // At the limits a grammar still compiles.
+    const CompileResult deep =
+        ExpandGrammar("<a> = " + Repeated("(", 16) + Repeated("w ", 32) + Repeated(")", 16) + " {X} ;");
+    EXPECT_TRUE(deep.ok) << deep.message;
+}
+
 TEST(Grammar, CompiledFileCarriesTheAnnotationsOnlyWhenAsked)
 {
     const CompileResult result = ExpandGrammar("<a> = (left click) {LEFT_CLICK} | pause {PAUSE} ;");

@@ -10,7 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace tessaly::speech {
 namespace {
@@ -257,14 +259,33 @@ TEST_F(Recognizer, AMinuteWithoutAudioLevelRebuildsTheConnectionAtTheNextCheck)
 
 TEST_F(Recognizer, AGrammarThatDoesNotCompileIsReportedOnTheOutputAndNothingIsPosted)
 {
-    std::ofstream(folder / "grammar.bnf") << "<commands> = left click {LEFT_CLICK}\n";
-    ASSERT_EQ(reco.Start(window, platform::UM_COMMAND), 0);
-    EXPECT_THAT(compilerOutput.str(), HasSubstr("grammar line 2: expected ';' at the end of <commands>"));
-    EXPECT_TRUE(reco.IsRunning());
-    Say("left click", 0);
-    Dispatch();
-    EXPECT_THAT(commands, IsEmpty());
-    reco.Stop();
+    const std::filesystem::path bnf = folder / "grammar.bnf";
+    const struct
+    {
+        const char* what;
+        std::function<void()> make;
+        const char* message;
+    } cases[] = {
+        {"broken", [&] { std::ofstream(bnf) << "<commands> = left click {LEFT_CLICK}\n"; },
+         "grammar line 2: expected ';' at the end of <commands>"},
+        // A pipe would be waited on for ever, and an endless file read for ever.
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(bnf.c_str(), 0600), 0); }, "grammar.bnf is not a file"},
+        {"too large",
+         [&] { std::ofstream(bnf) << "<commands> = left click {LEFT_CLICK} ;" << std::string(3 << 20, '#'); },
+         "the grammar is larger than 1024 KiB"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(bnf);
+        c.make();
+        compilerOutput.str("");
+        ASSERT_EQ(reco.Start(window, platform::UM_COMMAND), 0) << c.what;
+        EXPECT_THAT(compilerOutput.str(), HasSubstr(c.message)) << c.what;
+        EXPECT_TRUE(reco.IsRunning());
+        Say("left click", 0);
+        Dispatch();
+        EXPECT_THAT(commands, IsEmpty()) << c.what;
+        reco.Stop();
+    }
 }
 
 TEST_F(Recognizer, StartAndStopRepeatedLeaveNoLibraryAndDropLateNotifications)
