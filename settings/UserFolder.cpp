@@ -10,6 +10,24 @@ namespace tessaly {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Copies a file offered from beside the program unless the user's folder has one of that name. A copy
+// that fails is listed with its reason and leaves no truncated file to be read as the user's own later.
+bool Offer(PreparedUserFolder& prepared, const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    if (fs::exists(to, error))
+        return false;
+    if (fs::copy_file(from, to, error))
+        return true;
+    prepared.notCopied.push_back({from, error.value()});
+    fs::remove(to, error);
+    return false;
+}
+
+} // namespace
+
 UserFolder ChooseUserFolder(const fs::path& programFolder, const fs::path& perUserFolder)
 {
     std::error_code error;
@@ -43,12 +61,11 @@ PreparedUserFolder PrepareUserFolder(const fs::path& folder, const std::vector<f
             continue;
         for (const std::string& name : ListProfiles(from / ProfileFolder)) {
             const fs::path file = fs::path(name + ProfileExtension);
-            if (fs::copy_file(from / ProfileFolder / file, profiles / file, fs::copy_options::skip_existing,
-                              error))
+            if (Offer(prepared, from / ProfileFolder / file, profiles / file))
                 ++prepared.offeredProfiles;
         }
         if (!initCopied && fs::exists(from / InitFileName, error))
-            initCopied = fs::copy_file(from / InitFileName, folder / InitFileName, error);
+            initCopied = Offer(prepared, from / InitFileName, folder / InitFileName);
     }
     return prepared;
 }

@@ -21,19 +21,28 @@ struct UserFolder
 UserFolder ChooseUserFolder(const std::filesystem::path& programFolder,
                             const std::filesystem::path& perUserFolder);
 
-// What preparing the per-user folder did: the failure (and the folder that could not be made), and how many
-// profiles were offered from beside the program.
+// A file beside the program that could not be copied into the user's folder, and why.
+struct FailedCopy
+{
+    std::filesystem::path file;
+    int error = 0;
+};
+
+// What preparing the per-user folder did: the failure (and the folder that could not be made), how many
+// profiles were offered from beside the program, and those that could not be copied.
 struct PreparedUserFolder
 {
     FileResult result;
     std::filesystem::path failed;
     int offeredProfiles = 0;
+    std::vector<FailedCopy> notCopied;
 };
 
 // Makes folder and its "Profiles" on first use. On that first use the profiles found in the "Profiles"
 // folders of offeredFrom (the program's folder, its data folder) are copied in, with the first init file
 // found there, so a user starts with the profiles that came with the program; the originals are not
-// touched. Later starts change nothing.
+// touched. One that cannot be copied (unreadable, disk full) is listed and the others are still offered.
+// Later starts change nothing.
 PreparedUserFolder PrepareUserFolder(const std::filesystem::path& folder,
                                      const std::vector<std::filesystem::path>& offeredFrom);
 

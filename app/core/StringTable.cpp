@@ -93,6 +93,9 @@ constexpr std::array texts{
     Entry{IDS_READ_INIT_FILE_FAILED,
           "Could not read the file %s, which tells Tessaly the profile to start with, so it starts with the "
           "first profile of the list."},
+    Entry{IDS_OFFER_PROFILE_FAILED,
+          "Could not copy the file %s, which came with Tessaly, into your own folder for profiles, so it is "
+          "not in your profile list."},
     Entry{IDS_REASON_PERMISSION,
           "Your user account may not change this file or its folder (permission denied)."},
     Entry{IDS_REASON_DISK_FULL, "The disk is full, or your share of it is used up."},

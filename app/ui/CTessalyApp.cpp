@@ -30,7 +30,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <optional>
+#include <vector>
 
 namespace tessaly {
 
@@ -127,12 +127,16 @@ int CTessalyApp::InitInstance()
     const std::filesystem::path programFolder = ProgramFolder();
     const std::filesystem::path programData = ProgramDataFolder(programFolder);
     const UserFolder user = ChooseUserFolder(programFolder, UserDataFolder());
-    std::optional<std::string> userFolderProblem;
-    if (!user.portable)
-        if (const PreparedUserFolder prepared = PrepareUserFolder(user.folder, {programFolder, programData});
-            !prepared.result)
-            userFolderProblem = StringTable::FileProblem(IDS_CREATE_DATA_FOLDER_FAILED,
-                                                         prepared.failed.string(), prepared.result.error);
+    std::vector<std::string> userFolderProblems;
+    if (!user.portable) {
+        const PreparedUserFolder prepared = PrepareUserFolder(user.folder, {programFolder, programData});
+        if (!prepared.result)
+            userFolderProblems.push_back(StringTable::FileProblem(
+                IDS_CREATE_DATA_FOLDER_FAILED, prepared.failed.string(), prepared.result.error));
+        for (const FailedCopy& failed : prepared.notCopied)
+            userFolderProblems.push_back(
+                StringTable::FileProblem(IDS_OFFER_PROFILE_FAILED, failed.file.string(), failed.error));
+    }
     std::error_code ignored;
     std::filesystem::current_path(user.folder, ignored);
 
@@ -144,9 +148,9 @@ int CTessalyApp::InitInstance()
         QCoreApplication::installTranslator(translator.get());
         StringTable::InstallLanguage(std::move(texts));
     }
-    if (userFolderProblem)
+    for (const std::string& problem : userFolderProblems)
         QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
-                             QString::fromStdString(*userFolderProblem));
+                             QString::fromStdString(problem));
 
     // Before any worker starts, so that the workers inherit it; failing, Tessaly runs at normal priority.
     RaiseProcessPriority();

@@ -24,10 +24,12 @@ work=$(mktemp -d)
 chmod 711 "$work"
 user=nobody
 installed=
+offered=
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    [ -z "$offered" ] || rm -rf "$offered"
     [ -z "$installed" ] || dpkg --purge tessaly >/dev/null 2>&1 || true
     rm -rf "$work"
 }
@@ -73,6 +75,16 @@ pids+=($!)
 exec {fd}>&-
 for _ in $(seq 1 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
+# A profile the administrator put beside the installed program is offered to each user on first start,
+# and stays as it is. It is a real profile: the harness's first start writes one.
+mkdir "$work/made"
+(cd "$work/made" && printf 'folder Profiles\nstart\nquit\n' | "$build/tools/tessaly-sim/tessaly-sim" >/dev/null)
+offered=/usr/share/tessaly/Profiles
+mkdir -p "$offered"
+sed 's|<profile>Default</profile>|<profile>Shipped</profile>|' "$work/made/Profiles/Default.xml" \
+    >"$offered/Shipped.xml"
+grep -q "<profile>Shipped</profile>" "$offered/Shipped.xml" || fail "no profile to offer"
+shipped=$(sha256sum <"$offered/Shipped.xml")
 touch "$work/stamp"
 as_user() {
     setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
@@ -125,13 +137,14 @@ for _ in $(seq 1 100); do kill -0 "$tessaly" 2>/dev/null || break; sleep 0.1; do
 wait "$tessaly" || fail "Tessaly ended with status $?"
 
 data=$home/.local/share/Quillon/Tessaly
-for file in Profiles/Mine.xml Profiles/Default.xml TessalyInit.xml; do
+for file in Profiles/Mine.xml Profiles/Shipped.xml TessalyInit.xml; do
     [ -f "$data/$file" ] || { ls -lR "$home" >&2; fail "$data/$file was not saved"; }
     [ "$(stat -c %U "$data/$file")" = "$user" ] || fail "$file does not belong to the user"
 done
 grep -q "<Profile>Mine</Profile>" "$data/TessalyInit.xml" || fail "the init file does not name Mine"
 grep -q "<profile>Mine</profile>" "$data/Profiles/Mine.xml" || fail "Mine.xml is not the profile Mine"
-echo "ok: the user's profile is in $data"
+[ "$(sha256sum <"$offered/Shipped.xml")" = "$shipped" ] || fail "the offered profile was changed"
+echo "ok: the user's profile is in $data, beside the one offered from $offered"
 
 # Nothing of the user's went below the install prefix: the package's files are as installed, and its
 # folders hold nothing new.
@@ -140,6 +153,8 @@ created=$(find /usr/share/tessaly /usr/lib/tessaly -newer "$work/stamp" 2>/dev/n
 [ -z "$created" ] || fail "written below the prefix: $created"
 echo "ok: nothing written below /usr"
 
+rm -rf "$offered"
+offered=
 dpkg_when_free dpkg --purge tessaly || { cat "$work/dpkg.log"; fail "the package did not remove"; }
 installed=
 left=()

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <unistd.h>
 
@@ -84,6 +85,33 @@ TEST_F(UserFolderTest, TheFirstStartOffersTheProfilesBesideTheProgramWithoutTouc
     fs::remove(user / "Profiles/Shipped.xml");
     EXPECT_EQ(PrepareUserFolder(user, {program, data}).offeredProfiles, 0);
     EXPECT_FALSE(fs::exists(user / "Profiles/Shipped.xml"));
+}
+
+TEST_F(UserFolderTest, AFileThatCannotBeCopiedIsNamedWithItsReasonAndTheOthersAreStillOffered)
+{
+    // The kernel refuses a path longer than PATH_MAX - 1 whoever asks (permissions would not stop the
+    // superuser): the user's folder is deep enough that "A.xml" still fits below it, but "Mine.xml" and
+    // the init file do not.
+    fs::path user = root;
+    while (user.string().size() < 4080 - 200)
+        user /= std::string(199, 'd');
+    user /= std::string(4080 - user.string().size() - 1, 'u');
+    ASSERT_EQ(user.string().size(), 4080u);
+    const fs::path data = root / "usr/share/tessaly";
+    Write(data / "Profiles/A.xml", "a");
+    Write(data / "Profiles/Mine.xml", "mine");
+    Write(data / "TessalyInit.xml", "init");
+
+    const PreparedUserFolder prepared = PrepareUserFolder(user, {data});
+    EXPECT_TRUE(prepared.result) << "the folder itself was made";
+    EXPECT_EQ(prepared.offeredProfiles, 1);
+    EXPECT_EQ(Read(user / "Profiles/A.xml"), "a");
+    ASSERT_EQ(prepared.notCopied.size(), 2u);
+    EXPECT_EQ(prepared.notCopied[0].file, data / "Profiles/Mine.xml");
+    EXPECT_EQ(prepared.notCopied[1].file, data / "TessalyInit.xml");
+    for (const FailedCopy& failed : prepared.notCopied)
+        EXPECT_EQ(failed.error, ENAMETOOLONG);
+    EXPECT_EQ(Read(data / "Profiles/Mine.xml"), "mine");
 }
 
 TEST_F(UserFolderTest, AFolderThatCannotBeMadeIsNamedWithItsReason)
