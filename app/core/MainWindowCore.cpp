@@ -284,7 +284,8 @@ void MainWindowCore::OnMessage(std::uint32_t message, std::uintptr_t wParam, std
         OnPowerBroadcast(static_cast<unsigned>(wParam));
         break;
     case platform::UM_NEWS_AVAILABLE:
-        if (services.store != nullptr)
+        if (services.store != nullptr && !newsQuestionOpen) {
+            newsQuestionOpen = true;
             OnNewsAvailable(
                 wParam, *services.store,
                 [this] {
@@ -292,6 +293,8 @@ void MainWindowCore::OnMessage(std::uint32_t message, std::uintptr_t wParam, std
                            MessageAnswer::Yes;
                 },
                 [this] { services.shell.OpenNewsWindow(); });
+            newsQuestionOpen = false;
+        }
         break;
     case platform::UM_CLOSE_NEWS:
         services.shell.CloseNewsWindow();

@@ -213,6 +213,8 @@ private:
     LimitedDiskWriter noDisk;
     ProfileManager profiles;
     std::unique_ptr<NewsChecker> news;
+    // While the news question is open, more news (its box runs the messages) asks nothing more.
+    bool newsQuestionOpen = false;
     std::string cameraSource;
 };
 

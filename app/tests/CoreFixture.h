@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     MessageAnswer ShowMessageBox(int stringId, const std::string&, MessageButtons, MessageIcon) override
     {
         shown.push_back(stringId);
+        // A box runs the window's messages while it is open.
+        if (whileShown)
+            whileShown();
         MessageAnswer answer = answers.empty() ? MessageAnswer::Ok : answers.front();
         if (!answers.empty())
             answers.pop_front();
@@ -34,6 +38,7 @@ public:
     std::vector<std::string> titles;
     std::vector<int> shown;
     std::deque<MessageAnswer> answers;
+    std::function<void()> whileShown;
     int endRequests = 0;
 };
 

@@ -66,6 +66,31 @@ TEST_F(NewsWiringTest, TheFirstCheckAsksOnceAndANoIsRemembered)
     core->OnDestroy();
 }
 
+// News posted again and again (a box runs the messages while it is open) asks one question at a time,
+// not a pile of nested boxes; news after the answer asks again.
+TEST_F(NewsWiringTest, OneNewsQuestionAtATime)
+{
+    StartCore(false);
+    int nested = 0;
+    shell.whileShown = [&] {
+        if (nested++ > 0)
+            return;
+        for (int i = 0; i < 5000; ++i)
+            window.PostMessage(platform::UM_NEWS_AVAILABLE, 6, 0);
+        window.DispatchAll();
+    };
+    shell.answers = {MessageAnswer::No, MessageAnswer::No};
+    window.PostMessage(platform::UM_NEWS_AVAILABLE, 6, 0);
+    window.DispatchAll();
+    EXPECT_EQ(shell.shown, std::vector<int>{IDS_NEWS_AVAILABLE});
+
+    window.PostMessage(platform::UM_NEWS_AVAILABLE, 7, 0);
+    window.DispatchAll();
+    EXPECT_EQ(shell.shown.size(), 2u);
+    EXPECT_EQ(store.GetInt(NewsSection, LastNewsVersionName, 0), 7);
+    core->OnDestroy();
+}
+
 TEST_F(NewsWiringTest, WithoutPeriodicNewsNothingIsAskedOfTheServer)
 {
     server.SetBody(test::NewsReply("<URLVersion>5</URLVersion>"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -22,11 +23,28 @@ namespace {
 constexpr char QueryRequest = 'Q';
 constexpr char PostRequest = 'P';
 constexpr std::size_t PostBodySize = 4 + 8 + 8;
-// A found window answers at once; one that hangs must not hold up the search.
+// A found window answers at once from its link thread: the whole search waits at most this long for all
+// of them together, and a window that did not answer is left out of the searches for a while.
 constexpr int QueryTimeoutMs = 250;
-// Each window serves at most this many connections, so a flood cannot use up the program's descriptors.
+constexpr std::int64_t SlowPeerPauseMs = 5000;
+// No class or title is longer; a longer answer is not a window of ours.
+constexpr std::size_t MaxTextBytes = 1024;
+// Each window serves at most this many connections, so a flood cannot use up the program's descriptors;
+// when all are taken the one idle longest makes room, and one idle this long is closed.
 constexpr std::size_t MaxConnections = 32;
+constexpr std::int64_t IdleTimeoutMs = 10000;
+constexpr int IdleSweepMs = 1000;
 constexpr std::size_t MaxPendingBytes = 4096;
+// What one peer may post: a burst, then a steady rate; the same post again soon after is a repeat and
+// dropped. The protocol's few messages never come near, and a flood cannot fill the window's queue.
+constexpr double PostBurst = 32;
+constexpr double PostsPerSecond = 32;
+constexpr std::int64_t RepeatWindowMs = 100;
+
+std::int64_t NowMs(const Clock& clock)
+{
+    return clock.Counter() / std::max<std::int64_t>(clock.Frequency() / 1000, 1);
+}
 
 bool SameUser(int socket)
 {
@@ -87,47 +105,25 @@ bool SendAll(int s, const char* data, std::size_t size)
     return true;
 }
 
-bool ReceiveAll(int s, char* data, std::size_t size)
-{
-    while (size > 0) {
-        pollfd wait{s, POLLIN, 0};
-        if (poll(&wait, 1, QueryTimeoutMs) <= 0)
-            return false;
-        const ssize_t got = recv(s, data, size, 0);
-        if (got <= 0)
-            return false;
-        data += got;
-        size -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
 void PutString(std::string& out, const std::string& text)
 {
-    const auto size = static_cast<std::uint16_t>(std::min<std::size_t>(text.size(), 0xFFFF));
+    const auto size = static_cast<std::uint16_t>(std::min(text.size(), MaxTextBytes));
     out.append(reinterpret_cast<const char*>(&size), sizeof size);
     out.append(text, 0, size);
 }
 
-bool GetString(int s, std::string& text)
-{
-    std::uint16_t size = 0;
-    if (!ReceiveAll(s, reinterpret_cast<char*>(&size), sizeof size))
-        return false;
-    text.resize(size);
-    return ReceiveAll(s, text.data(), size);
-}
-
 // One published window: a listening socket served by a thread of its own, which answers queries with the
-// window's description and posts what arrives to the window's target.
+// window's description and posts what arrives to the window's target. It never waits for a peer: a peer
+// that does not take its answer is dropped.
 class PublishedWindow final : public LinkWindow
 {
 public:
     PublishedWindow(std::filesystem::path path, int listener, int wakeRead, int wakeWrite,
-                    std::string className, std::string title, std::uint32_t userData, MessageTarget& target)
+                    std::string className, std::string title, std::uint32_t userData, MessageTarget& target,
+                    const Clock& clock)
         : path(std::move(path)), listener(listener), wakeRead(wakeRead), wakeWrite(wakeWrite),
           className(std::move(className)), title(std::move(title)), userData(userData), target(target),
-          thread([this] { Serve(); })
+          clock(clock), thread([this] { Serve(); })
     {}
 
     ~PublishedWindow() override
@@ -154,10 +150,22 @@ public:
     void SetUserData(std::uint32_t value) override { userData.store(value); }
 
 private:
+    struct Post
+    {
+        std::uint32_t message = 0;
+        std::uint64_t wParam = 0;
+        std::int64_t lParam = 0;
+        bool operator==(const Post&) const = default;
+    };
     struct Connection
     {
         int socket;
         std::string pending;
+        std::int64_t lastActiveMs;
+        double tokens = PostBurst;
+        std::int64_t refilledMs;
+        Post lastPost;
+        std::int64_t lastPostMs = INT64_MIN / 2;
     };
 
     void Serve()
@@ -167,7 +175,8 @@ private:
             waits.assign({{wakeRead, POLLIN, 0}, {listener, POLLIN, 0}});
             for (const Connection& c : connections)
                 waits.push_back({c.socket, POLLIN, 0});
-            if (poll(waits.data(), waits.size(), -1) < 0) {
+            const int ready = poll(waits.data(), waits.size(), connections.empty() ? -1 : IdleSweepMs);
+            if (ready < 0) {
                 if (errno == EINTR)
                     continue;
                 return;
@@ -176,13 +185,26 @@ private:
                 return;
             // Connections are read in the order they were accepted, so one sender's posts keep their order.
             for (std::size_t i = connections.size(); i-- > 0;)
-                if (waits[i + 2].revents != 0 && !Read(connections[i])) {
-                    close(connections[i].socket);
-                    connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(i));
-                }
+                if (waits[i + 2].revents != 0 && !Read(connections[i]))
+                    Drop(i);
+            SweepIdle();
             if (waits[1].revents != 0)
                 Accept();
         }
+    }
+
+    void Drop(std::size_t i)
+    {
+        close(connections[i].socket);
+        connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+
+    void SweepIdle()
+    {
+        const std::int64_t now = NowMs(clock);
+        for (std::size_t i = connections.size(); i-- > 0;)
+            if (now - connections[i].lastActiveMs >= IdleTimeoutMs)
+                Drop(i);
     }
 
     void Accept()
@@ -190,11 +212,16 @@ private:
         const int s = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (s < 0)
             return;
-        if (!SameUser(s) || connections.size() >= MaxConnections) {
+        if (!SameUser(s)) {
             close(s);
             return;
         }
-        connections.push_back({s, {}});
+        // Idle connections never lock out a newcomer: the one quiet longest goes.
+        if (connections.size() >= MaxConnections)
+            Drop(static_cast<std::size_t>(
+                std::ranges::min_element(connections, {}, &Connection::lastActiveMs) - connections.begin()));
+        const std::int64_t now = NowMs(clock);
+        connections.push_back({s, {}, now, PostBurst, now, {}, INT64_MIN / 2});
     }
 
     // False when the connection is to be closed.
@@ -204,6 +231,7 @@ private:
         const ssize_t got = recv(c.socket, buffer, sizeof buffer, 0);
         if (got <= 0)
             return got < 0 && (errno == EAGAIN || errno == EINTR);
+        c.lastActiveMs = NowMs(clock);
         c.pending.append(buffer, static_cast<std::size_t>(got));
         std::size_t used = 0;
         while (used < c.pending.size()) {
@@ -215,15 +243,14 @@ private:
             } else if (kind == PostRequest) {
                 if (c.pending.size() - used < 1 + PostBodySize)
                     break;
-                std::uint32_t message = 0;
-                std::uint64_t wParam = 0;
-                std::int64_t lParam = 0;
+                Post post;
                 const char* body = c.pending.data() + used + 1;
-                std::memcpy(&message, body, 4);
-                std::memcpy(&wParam, body + 4, 8);
-                std::memcpy(&lParam, body + 12, 8);
-                target.PostMessage(message, static_cast<std::uintptr_t>(wParam),
-                                   static_cast<std::intptr_t>(lParam));
+                std::memcpy(&post.message, body, 4);
+                std::memcpy(&post.wParam, body + 4, 8);
+                std::memcpy(&post.lParam, body + 12, 8);
+                if (Admit(c, post))
+                    target.PostMessage(post.message, static_cast<std::uintptr_t>(post.wParam),
+                                       static_cast<std::intptr_t>(post.lParam));
                 used += 1 + PostBodySize;
             } else {
                 return false;
@@ -233,6 +260,25 @@ private:
         return c.pending.size() < MaxPendingBytes;
     }
 
+    // Whether a peer's post goes on to the window: not a repeat of its last one, and within its rate.
+    bool Admit(Connection& c, const Post& post)
+    {
+        const std::int64_t now = c.lastActiveMs;
+        const bool repeat = post == c.lastPost && now - c.lastPostMs < RepeatWindowMs;
+        c.lastPost = post;
+        c.lastPostMs = now;
+        if (repeat)
+            return false;
+        c.tokens =
+            std::min(PostBurst, c.tokens + static_cast<double>(now - c.refilledMs) * PostsPerSecond / 1000);
+        c.refilledMs = now;
+        if (c.tokens < 1)
+            return false;
+        c.tokens -= 1;
+        return true;
+    }
+
+    // The description, or false when the peer does not take it at once.
     bool Answer(int s)
     {
         std::string reply;
@@ -255,8 +301,50 @@ private:
     std::string title;
     std::atomic<std::uint32_t> userData;
     MessageTarget& target;
+    const Clock& clock;
     std::vector<Connection> connections;
     std::thread thread;
+};
+
+// One window's answer to a query as it comes in: the user data, the class and the title.
+class PendingAnswer
+{
+public:
+    // False when the bytes cannot be an answer of ours.
+    bool Add(const char* data, std::size_t size)
+    {
+        bytes.append(data, size);
+        return bytes.size() <= sizeof(std::uint32_t) + 2 * (2 + MaxTextBytes);
+    }
+    // The description once the answer is whole.
+    bool Complete(std::uint32_t& userData, std::string& className, std::string& title) const
+    {
+        std::size_t at = 0;
+        if (!Take(at, &userData, sizeof userData) || !TakeString(at, className) || !TakeString(at, title))
+            return false;
+        return at == bytes.size();
+    }
+
+private:
+    bool Take(std::size_t& at, void* out, std::size_t size) const
+    {
+        if (bytes.size() - at < size)
+            return false;
+        std::memcpy(out, bytes.data() + at, size);
+        at += size;
+        return true;
+    }
+    bool TakeString(std::size_t& at, std::string& text) const
+    {
+        std::uint16_t size = 0;
+        if (!Take(at, &size, sizeof size) || size > MaxTextBytes || bytes.size() - at < size)
+            return false;
+        text.assign(bytes, at, size);
+        at += size;
+        return true;
+    }
+
+    std::string bytes;
 };
 
 } // namespace
@@ -305,13 +393,19 @@ private:
     int socket = -1;
 };
 
-SocketMessageLink::SocketMessageLink()
+SocketMessageLink::SocketMessageLink() : clock(steadyClock)
 {
     if (const auto runtime = UserRuntimeFolder())
         folder = PrivateFolderIn(*runtime, "link").value_or(std::filesystem::path{});
 }
 
-SocketMessageLink::SocketMessageLink(std::filesystem::path folder) : folder(std::move(folder)) {}
+SocketMessageLink::SocketMessageLink(std::filesystem::path folder)
+    : SocketMessageLink(std::move(folder), steadyClock)
+{}
+
+SocketMessageLink::SocketMessageLink(std::filesystem::path folder, const Clock& clock)
+    : folder(std::move(folder)), clock(clock)
+{}
 
 SocketMessageLink::~SocketMessageLink() = default;
 
@@ -342,7 +436,7 @@ std::unique_ptr<LinkWindow> SocketMessageLink::Publish(const std::string& classN
         return nullptr;
     }
     return std::make_unique<PublishedWindow>(path, listener, wake[0], wake[1], className, title, userData,
-                                             target);
+                                             target, clock);
 }
 
 MessageTarget* SocketMessageLink::TargetFor(const std::filesystem::path& socket)
@@ -359,31 +453,85 @@ template <class Match> MessageTarget* SocketMessageLink::Find(Match match)
     if (folder.empty())
         return nullptr;
     const std::string ownPrefix = std::to_string(getpid()) + '-';
+    const std::int64_t now = NowMs(clock);
     std::vector<std::filesystem::path> sockets;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() == ".sock" && name.rfind(ownPrefix, 0) != 0)
-            sockets.push_back(entry.path());
+    {
+        std::lock_guard lock(mutex);
+        std::erase_if(slowPeers, [now](const auto& peer) { return peer.second <= now; });
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path().extension() == ".sock" && name.rfind(ownPrefix, 0) != 0 &&
+                !slowPeers.contains(entry.path()))
+                sockets.push_back(entry.path());
+        }
     }
     std::sort(sockets.begin(), sockets.end());
-    for (const std::filesystem::path& path : sockets) {
-        int s = -1;
-        const Connected connected = ConnectTo(path, s);
-        if (connected == Connected::Stale)
-            unlink(path.c_str());
-        if (connected != Connected::Yes)
-            continue;
+
+    // Every window is asked at once and the answers are read as they come, so the search waits for the
+    // slowest window only up to one time-out in all.
+    struct Query
+    {
+        int socket = -1;
+        PendingAnswer answer;
+        bool whole = false;
         Description found;
-        const bool answered =
-            SendAll(s, &QueryRequest, 1) &&
-            ReceiveAll(s, reinterpret_cast<char*>(&found.userData), sizeof found.userData) &&
-            GetString(s, found.className) && GetString(s, found.title);
-        close(s);
-        if (answered && match(found))
-            return TargetFor(path);
+    };
+    std::vector<Query> queries(sockets.size());
+    for (std::size_t i = 0; i < sockets.size(); ++i) {
+        const Connected connected = ConnectTo(sockets[i], queries[i].socket);
+        if (connected == Connected::Stale)
+            unlink(sockets[i].c_str());
+        if (connected == Connected::Yes && !SendAll(queries[i].socket, &QueryRequest, 1)) {
+            close(queries[i].socket);
+            queries[i].socket = -1;
+        }
     }
-    return nullptr;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(QueryTimeoutMs);
+    std::vector<pollfd> waits;
+    std::vector<std::size_t> waiting;
+    for (;;) {
+        waits.clear();
+        waiting.clear();
+        for (std::size_t i = 0; i < queries.size(); ++i)
+            if (queries[i].socket >= 0) {
+                waits.push_back({queries[i].socket, POLLIN, 0});
+                waiting.push_back(i);
+            }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (waits.empty() || left.count() <= 0 ||
+            poll(waits.data(), waits.size(), static_cast<int>(left.count())) <= 0)
+            break;
+        for (std::size_t w = 0; w < waits.size(); ++w) {
+            if (waits[w].revents == 0)
+                continue;
+            Query& q = queries[waiting[w]];
+            char buffer[512];
+            const ssize_t got = recv(q.socket, buffer, sizeof buffer, 0);
+            if (got < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            const bool fits = got > 0 && q.answer.Add(buffer, static_cast<std::size_t>(got));
+            q.whole = fits && q.answer.Complete(q.found.userData, q.found.className, q.found.title);
+            if (!fits || q.whole) {
+                close(q.socket);
+                q.socket = -1;
+            }
+        }
+    }
+    MessageTarget* result = nullptr;
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        Query& q = queries[i];
+        if (q.socket >= 0) {
+            // Still silent at the time-out: left out of the next searches for a while.
+            close(q.socket);
+            std::lock_guard lock(mutex);
+            slowPeers[sockets[i]] = now + SlowPeerPauseMs;
+        } else if (q.whole && result == nullptr && match(q.found)) {
+            result = TargetFor(sockets[i]);
+        }
+    }
+    return result;
 }
 
 MessageTarget* SocketMessageLink::FindByUserData(std::uint32_t userData)

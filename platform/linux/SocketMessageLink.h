@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SteadyClock.h"
+#include "platform/Clock.h"
 #include "platform/MessageLink.h"
 
 #include <filesystem>
@@ -15,13 +17,16 @@ class RemoteWindow;
 // The message link over local stream sockets, one per published window, in a private folder of the user
 // (mode 0700). Both ends check the peer's credentials: a connection from another user is refused, and a
 // socket that another user listens on is not posted to. Stale sockets of ended programs are removed when
-// a search meets them. Any thread.
+// a search meets them. Neither end waits for a peer: a search waits a short time-out for all windows
+// together, and a published window bounds each peer's posts and drops idle peers. Any thread.
 class SocketMessageLink final : public MessageLink
 {
 public:
     // "link" in the user's runtime folder.
     SocketMessageLink();
     explicit SocketMessageLink(std::filesystem::path folder);
+    // Idle peers, repeats, post rates and slow windows are timed by the clock, which outlives the link.
+    SocketMessageLink(std::filesystem::path folder, const Clock& clock);
     ~SocketMessageLink() override;
     SocketMessageLink(const SocketMessageLink&) = delete;
     SocketMessageLink& operator=(const SocketMessageLink&) = delete;
@@ -43,9 +48,13 @@ private:
     template <class Match> MessageTarget* Find(Match match);
     MessageTarget* TargetFor(const std::filesystem::path& socket);
 
+    SteadyClock steadyClock;
     std::filesystem::path folder;
+    const Clock& clock;
     std::mutex mutex;
     std::map<std::filesystem::path, std::unique_ptr<RemoteWindow>> remotes;
+    // Windows that did not answer a search in time, left out until the time in ms.
+    std::map<std::filesystem::path, std::int64_t> slowPeers;
     int published = 0;
 };
 

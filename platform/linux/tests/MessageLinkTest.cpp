@@ -15,9 +15,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -221,6 +224,194 @@ TEST(MessageLink, AConnectionFromAnotherUserIsRefused)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(window.Next(std::chrono::milliseconds(300)), std::nullopt);
+}
+
+// The link's clock, moved by the test.
+class ManualClock final : public Clock
+{
+public:
+    std::int64_t Counter() const override { return ms.load() * 1000; }
+    std::int64_t Frequency() const override { return 1'000'000; }
+    void Sleep(int) const override {}
+    void Advance(std::int64_t by) { ms += by; }
+
+private:
+    std::atomic<std::int64_t> ms{1'000'000};
+};
+
+// The only socket in a folder.
+fs::path OnlySocket(const fs::path& folder)
+{
+    fs::path found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".sock")
+            found = entry.path();
+    return found;
+}
+
+// A plain connection to a published window, speaking the link's framing by hand as any program could.
+class RawConnection
+{
+public:
+    explicit RawConnection(const fs::path& socketPath) : s(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+        connected = connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawConnection() { close(s); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    void Post(std::uint32_t message, std::uint64_t wParam)
+    {
+        char frame[21] = {'P'};
+        std::memcpy(frame + 1, &message, 4);
+        std::memcpy(frame + 5, &wParam, 8);
+        out.append(frame, sizeof frame);
+    }
+    // Sends what was posted, then a query, and waits for its answer: the window has then handled every
+    // post before it. False when the window closed the connection.
+    bool Flush()
+    {
+        out += 'Q';
+        for (std::size_t sent = 0; sent < out.size();) {
+            const ssize_t n = send(s, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            sent += static_cast<std::size_t>(n);
+        }
+        out.clear();
+        char answer[64];
+        pollfd wait{s, POLLIN, 0};
+        return poll(&wait, 1, 3000) == 1 && recv(s, answer, sizeof answer, 0) > 0;
+    }
+    // True once the window has closed this connection (waits up to three seconds for it).
+    bool ClosedByTheWindow()
+    {
+        pollfd wait{s, POLLIN, 0};
+        char byte = 0;
+        return poll(&wait, 1, 3000) == 1 && recv(s, &byte, 1, MSG_DONTWAIT) == 0;
+    }
+    bool connected = false;
+
+private:
+    int s;
+    std::string out;
+};
+
+std::size_t Drain(PostedQueue& window)
+{
+    std::size_t count = 0;
+    while (window.Next(std::chrono::milliseconds(0)))
+        ++count;
+    return count;
+}
+
+// A flood from one peer reaches the window as a burst and then a steady trickle, and repeats of the same
+// post close together are one post: the window's queue cannot be grown without bound.
+TEST(MessageLink, APeersPostsAreBoundedAndRepeatsCoalesced)
+{
+    TemporaryFolder folder;
+    ManualClock clock;
+    SocketMessageLink link(folder.path, clock);
+    PostedQueue window;
+    auto published = link.Publish("#32770", "Tessaly", OwnInputTag, window);
+    ASSERT_NE(published, nullptr);
+    RawConnection peer(OnlySocket(folder.path));
+    ASSERT_TRUE(peer.connected);
+
+    for (int i = 0; i < 20000; ++i)
+        peer.Post(UM_STATUS_CHANGED, static_cast<std::uint64_t>(i));
+    ASSERT_TRUE(peer.Flush());
+    EXPECT_EQ(Drain(window), 32u) << "the burst, then nothing while no time passes";
+
+    clock.Advance(500);
+    for (int i = 0; i < 1000; ++i)
+        peer.Post(UM_STATUS_CHANGED, static_cast<std::uint64_t>(i));
+    ASSERT_TRUE(peer.Flush());
+    EXPECT_EQ(Drain(window), 16u) << "32 a second";
+
+    clock.Advance(1000);
+    for (int i = 0; i < 3; ++i)
+        peer.Post(UM_DWELL_HELLO, 1);
+    ASSERT_TRUE(peer.Flush());
+    EXPECT_EQ(window.Next(), (Posted{UM_DWELL_HELLO, 1, 0}));
+    EXPECT_EQ(Drain(window), 0u) << "a repeat soon after is dropped";
+    clock.Advance(100);
+    peer.Post(UM_DWELL_HELLO, 1);
+    ASSERT_TRUE(peer.Flush());
+    EXPECT_EQ(window.Next(), (Posted{UM_DWELL_HELLO, 1, 0})) << "the same post later is a new one";
+}
+
+// Connections that say nothing neither lock out another program nor stay for ever.
+TEST(MessageLink, IdleConnectionsLockNobodyOutAndAreClosed)
+{
+    TemporaryFolder folder;
+    ManualClock clock;
+    SocketMessageLink link(folder.path, clock);
+    PostedQueue toolbar;
+    auto published = link.Publish("#32770", "Ostrevo", 0, toolbar);
+    ASSERT_NE(published, nullptr);
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 40; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(OnlySocket(folder.path)));
+        ASSERT_TRUE(idle.back()->connected);
+    }
+
+    Peer tessaly(folder.path);
+    ASSERT_EQ(tessaly.Line(), "ready");
+    tessaly.Send("post-ostrevo 32773 1");
+    EXPECT_EQ(tessaly.Line(), "posted");
+    EXPECT_EQ(toolbar.Next(), (Posted{UM_DWELL_COMMAND, 1, 0}));
+    EXPECT_TRUE(idle.front()->ClosedByTheWindow()) << "the one quiet longest made room";
+
+    // Ten quiet seconds close the rest; the next connection's arrival sweeps them.
+    clock.Advance(10000);
+    RawConnection late(OnlySocket(folder.path));
+    ASSERT_TRUE(late.Flush());
+    EXPECT_TRUE(idle.back()->ClosedByTheWindow());
+    tessaly.Send("post-ostrevo 32773 2");
+    EXPECT_EQ(tessaly.Line(), "posted");
+    EXPECT_EQ(toolbar.Next(), (Posted{UM_DWELL_COMMAND, 2, 0}));
+}
+
+// A window that takes queries but never answers holds a search up only once, briefly, and is skipped by
+// the next searches for a while; the other windows are still found.
+TEST(MessageLink, ASilentWindowHoldsTheSearchOnlyOnce)
+{
+    TemporaryFolder folder;
+    ManualClock clock;
+    SocketMessageLink link(folder.path, clock);
+    Peer tessaly(folder.path);
+    ASSERT_EQ(tessaly.Line(), "ready");
+    tessaly.Send("show");
+    ASSERT_EQ(tessaly.Line(), "ok");
+
+    // Sorted before the real window, listening but never accepting.
+    const fs::path silentPath = folder.path / "1-1.sock";
+    const int silent = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, silentPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 64), 0);
+    const auto connectionsMade = [silent] {
+        int count = 0;
+        for (int s; (s = accept4(silent, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; ++count)
+            close(s);
+        return count;
+    };
+
+    EXPECT_NE(link.FindByUserData(OwnInputTag), nullptr);
+    EXPECT_EQ(connectionsMade(), 1);
+    EXPECT_NE(link.FindByUserData(OwnInputTag), nullptr);
+    EXPECT_EQ(connectionsMade(), 0) << "skipped while it is known to be silent";
+    clock.Advance(5000);
+    EXPECT_NE(link.FindByUserData(OwnInputTag), nullptr);
+    EXPECT_EQ(connectionsMade(), 1) << "asked again after a while";
+    close(silent);
 }
 
 TEST(RuntimeFolder, OnlyAPrivateFolderOfTheUserIsTrusted)
