@@ -22,7 +22,15 @@ using Quillon::XmlUtils;
 namespace {
 
 constexpr const char Indent[] = "  ";
-constexpr int MaxSmoothingValue = 1 << 24;
+// The ranges the settings pages offer; a hand-edited profile is held to them as a page would hold it.
+constexpr int MinSpeed = 1;
+constexpr int MaxSpeed = 20;
+constexpr int MinSmoothingValue = 10;
+constexpr int MaxSmoothingValue = 120;
+constexpr double MaxTypingDelayMs = 10000.0;
+constexpr int MinObjectSize = 5;
+constexpr int MinCameraThreshold = 40;
+constexpr int MaxCameraThreshold = 253;
 constexpr const char LineEnd[] = "\r\n";
 constexpr std::array<const char*, 4> RotationNames{"zero", "halfPi", "pi", "threeHalvesPi"};
 constexpr std::array<const char*, 5> SectionNames{"CursorSettings", "ClickSettings", "CursorBehavior",
@@ -43,9 +51,37 @@ std::string IntReadTimeText(double ms)
     return std::fabs(ms) < 1e6 ? DoubleText(ms) : std::to_string(TruncateToInt(ms));
 }
 
+// Text as element content or a double-quoted attribute value: key names include "<" and ">", and a text
+// that reached the file unescaped would make the whole profile unreadable.
+std::string Escaped(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+            break;
+        }
+    }
+    return escaped;
+}
+
 void Element(std::ostream& out, const std::string& indent, std::string_view name, std::string_view value)
 {
-    out << indent << '<' << name << '>' << value << "</" << name << '>' << LineEnd;
+    out << indent << '<' << name << '>' << Escaped(value) << "</" << name << '>' << LineEnd;
 }
 
 void Element(std::ostream& out, const std::string& indent, std::string_view name, long long value)
@@ -223,7 +259,7 @@ void WriteClickSettings(std::ostream& out, const std::string& indent, const Clic
     Open(out, indent, "ClickSettings");
     Open(out, inner, "HotKeys");
     for (int i = 0; i < ClickSettings::SlotCount; ++i) {
-        out << entry << "<Key name= \"" << clicks.slots[i].GetText() << "\" virtualKeyCode=\""
+        out << entry << "<Key name= \"" << Escaped(clicks.slots[i].GetText()) << "\" virtualKeyCode=\""
             << std::to_string(clicks.slots[i].GetCode()) << "\" enabled=\"" << (clicks.enabled[i] ? 1 : 0)
             << "\" sticky=\"" << (clicks.sticky[i] ? 1 : 0) << "\" >" << std::to_string(i) << "</Key>"
             << LineEnd;
@@ -323,14 +359,13 @@ bool ReadCursorSettings(const xercesc::DOMElement* section, CursorEngine& cursor
     cursor.SetLinkXY(value != 0);
     if (!ReadInt(section, "xSpeed", value))
         return false;
-    cursor.SetXSpeed(value);
+    cursor.SetXSpeed(std::clamp(value, MinSpeed, MaxSpeed));
     if (!ReadInt(section, "ySpeed", value))
         return false;
-    cursor.SetYSpeed(value);
+    cursor.SetYSpeed(std::clamp(value, MinSpeed, MaxSpeed));
     if (!ReadInt(section, "xSmoothing", value))
         return false;
-    // Kept where the float scale (value - 9) holds it exactly and it reads back as written.
-    cursor.SetSmoothing(std::clamp(value, -MaxSmoothingValue, MaxSmoothingValue));
+    cursor.SetSmoothing(std::clamp(value, MinSmoothingValue, MaxSmoothingValue));
     if (!ReadInt(section, "ySmoothing", value))
         return false;
     if (!ReadInt(section, "invertX", value))
@@ -433,10 +468,10 @@ bool ReadCursorGravity(const xercesc::DOMElement* section, CursorGravity& gravit
     int ms = 0;
     if (!ReadInt(section, "SnapTime", ms))
         return false;
-    gravity.snapTimer.SetDelay(ms);
+    gravity.snapTimer.SetDelay(std::clamp<double>(ms, 0.0, gravity.snapTimer.GetSecond()));
     if (!ReadInt(section, "StickTime", ms))
         return false;
-    gravity.stickTimer.SetDelay(ms);
+    gravity.stickTimer.SetDelay(std::clamp<double>(ms, 0.0, gravity.stickTimer.GetSecond()));
     return true;
 }
 
@@ -450,14 +485,16 @@ bool ReadCursorBehavior(const xercesc::DOMElement* section, CursorBehavior& beha
     std::string text;
     if (!ReadNonEmpty(section, "mouseOverrideDelay", text))
         return false;
-    behavior.mouseOverrideTimer.SetDelay(TextToDouble(text));
+    behavior.mouseOverrideTimer.SetDelay(
+        std::clamp(TextToDouble(text), 0.0, behavior.mouseOverrideTimer.GetSecond()));
     const xercesc::DOMElement* gravity = OnlyChild(section, "CursorGravity");
     if (gravity == nullptr || !ReadCursorGravity(gravity, behavior.gravity))
         return false;
     if (!ReadNonEmpty(section, "keyboardOverrideDelay", text))
         return false;
     // An unsigned number of ms.
-    behavior.keyboardOverrideDelay.store(std::max(0, TruncateToInt(TextToDouble(text))));
+    behavior.keyboardOverrideDelay.store(
+        TruncateToInt(std::clamp(TextToDouble(text), 0.0, MaxTypingDelayMs)));
     return true;
 }
 
@@ -468,9 +505,13 @@ bool ReadTrackingSettings(const xercesc::DOMElement* section, TrackingSettings& 
         !ReadFlag(section, "SelectiveGrayscale", tracking.SelectiveGrayscale) ||
         !ReadInt(section, "ObjectSize", tracking.ObjectSize) || !ReadInt(section, "Preset", preset))
         return false;
+    tracking.ObjectSize = std::clamp(tracking.ObjectSize, MinObjectSize, tracking.maximumObjectSize);
     tracking.Preset = preset == TrackingSettings::PresetCrestlet ? TrackingSettings::PresetCrestlet : 1;
-    return ReadFlag(section, "ModifyCameraThreshold", tracking.ModifyCameraThreshold) &&
-           ReadInt(section, "CameraThreshold", tracking.CameraThreshold);
+    if (!ReadFlag(section, "ModifyCameraThreshold", tracking.ModifyCameraThreshold) ||
+        !ReadInt(section, "CameraThreshold", tracking.CameraThreshold))
+        return false;
+    tracking.CameraThreshold = std::clamp(tracking.CameraThreshold, MinCameraThreshold, MaxCameraThreshold);
+    return true;
 }
 
 bool ReadSetup(const xercesc::DOMElement* section, SetupSettings& setup)

@@ -4,8 +4,8 @@
 
 namespace tessaly {
 
-// A profile name comes from the user and becomes a file name and the text of an XML element, which the
-// writer does not escape: refuse empty names, path separators, "." and "..", control characters, XML
+// A profile name comes from the user and becomes a file name and the text of an XML element, also in
+// files other programs may read: refuse empty names, path separators, "." and "..", control characters, XML
 // markup characters ("<", ">", "&", the double quote) and text that is not UTF-8.
 bool IsValidProfileName(std::string_view name);
 

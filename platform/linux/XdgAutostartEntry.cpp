@@ -1,5 +1,7 @@
 #include "XdgAutostartEntry.h"
 
+#include "platform/Utf8.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -26,9 +28,11 @@ std::filesystem::path RunningProgram()
 
 // The Exec value: the path in double quotes, where ", `, $ and \ take a backslash, and then the value's
 // own escaping doubles every backslash again; % is the field-code character and is doubled. A path with a
-// line break cannot be written at all.
+// line break, or one that is not UTF-8 (which an entry must be), cannot be written at all.
 std::string ExecValue(const std::string& path)
 {
+    if (!platform::IsUtf8(path))
+        return {};
     std::string quoted = "\"";
     for (const char c : path) {
         if (c == '\n' || c == '\r' || c == '\0')

@@ -190,6 +190,33 @@ TEST_F(ProfileFilesTest, ChangedSettingsReadBackAsWritten)
     EXPECT_EQ(owned.registrations, 1);
 }
 
+TEST_F(ProfileFilesTest, EveryKeyNameIsEscapedAndReadsBack)
+{
+    // Key names include "<" and ">" (virtual keys 60 and 62); each code, plain and with all modifiers.
+    std::vector<std::uint32_t> codes;
+    for (unsigned key = 0; key < 256; ++key) {
+        codes.push_back(key);
+        codes.push_back(MakeHotKeyCode(key, ModifierAlt | ModifierCtrl | ModifierShift));
+    }
+    for (std::size_t first = 0; first < codes.size(); first += ClickSettings::SlotCount) {
+        OwnedRecords written;
+        written.tracking.Preset = 1;
+        for (std::size_t i = 0; i < ClickSettings::SlotCount && first + i < codes.size(); ++i)
+            written.clicks.slots[i].SetCode(codes[first + i]);
+        const std::string text = ProfileText(written.records);
+        OwnedRecords read;
+        WriteFile("keys.xml", text);
+        RecordedMessages quiet;
+        ASSERT_TRUE(ReadProfile("keys.xml", read.records, quiet)) << "from code " << codes[first];
+        EXPECT_TRUE(quiet.shown.empty());
+        EXPECT_EQ(ProfileText(read.records), text);
+    }
+    OwnedRecords lessThan;
+    lessThan.clicks.slots[0].SetCode(60);
+    EXPECT_NE(ProfileText(lessThan.records).find(R"(<Key name= "&lt;" virtualKeyCode="60")"),
+              std::string::npos);
+}
+
 struct ReaderCase
 {
     const char* name;
@@ -346,6 +373,51 @@ const ReaderCase ReaderCases[] = {
      true,
      [](const OwnedRecords& r) { EXPECT_EQ(r.setup.profile, "Start"); }},
     {"a missing start-up option fails", {{"    <showMini>0</showMini>\r\n", ""}}, false, nullptr},
+    {"values below the pages' ranges are held to them",
+     {{"<linkXY>1<", "<linkXY>0<"},
+      {"<xSpeed>3<", "<xSpeed>-4<"},
+      {"<ySpeed>3<", "<ySpeed>0<"},
+      {"<xSmoothing>39<", "<xSmoothing>-100<"},
+      {"<mouseOverrideDelay>1000<", "<mouseOverrideDelay>-5<"},
+      {"<SnapTime>200<", "<SnapTime>-50<"},
+      {"<StickTime>500<", "<StickTime>-1<"},
+      {"<keyboardOverrideDelay>0<", "<keyboardOverrideDelay>-7<"},
+      {"<ObjectSize>100<", "<ObjectSize>-20<"},
+      {"<CameraThreshold>100<", "<CameraThreshold>-1<"}},
+     true,
+     [](const OwnedRecords& r) {
+         EXPECT_EQ(r.cursor.GetXSpeed(), 1);
+         EXPECT_EQ(r.cursor.GetYSpeed(), 1);
+         EXPECT_EQ(r.cursor.GetSmoothing(), 10);
+         EXPECT_EQ(r.behavior.mouseOverrideTimer.GetDelay(), 0.0);
+         EXPECT_EQ(r.behavior.gravity.snapTimer.GetDelay(), 0.0);
+         EXPECT_EQ(r.behavior.gravity.stickTimer.GetDelay(), 0.0);
+         EXPECT_EQ(r.behavior.keyboardOverrideDelay.load(), 0);
+         EXPECT_EQ(r.tracking.ObjectSize, 5);
+         EXPECT_EQ(r.tracking.CameraThreshold, 40);
+     }},
+    {"values above the pages' ranges are held to them",
+     {{"<xSpeed>3<", "<xSpeed>900<"},
+      {"<ySpeed>3<", "<ySpeed>21<"},
+      {"<xSmoothing>39<", "<xSmoothing>5000<"},
+      {"<mouseOverrideDelay>1000<", "<mouseOverrideDelay>1e9<"},
+      {"<SnapTime>200<", "<SnapTime>70000<"},
+      {"<StickTime>500<", "<StickTime>70000<"},
+      {"<keyboardOverrideDelay>0<", "<keyboardOverrideDelay>4e9<"},
+      {"<ObjectSize>100<", "<ObjectSize>100000<"},
+      {"<CameraThreshold>100<", "<CameraThreshold>999<"}},
+     true,
+     [](const OwnedRecords& r) {
+         EXPECT_EQ(r.cursor.GetXSpeed(), 20);
+         EXPECT_EQ(r.cursor.GetYSpeed(), 20);
+         EXPECT_EQ(r.cursor.GetSmoothing(), 120);
+         EXPECT_EQ(r.behavior.mouseOverrideTimer.GetDelay(), 10000.0);
+         EXPECT_EQ(r.behavior.gravity.snapTimer.GetDelay(), 1000.0);
+         EXPECT_EQ(r.behavior.gravity.stickTimer.GetDelay(), 2000.0);
+         EXPECT_EQ(r.behavior.keyboardOverrideDelay.load(), 10000);
+         EXPECT_EQ(r.tracking.ObjectSize, 500);
+         EXPECT_EQ(r.tracking.CameraThreshold, 253);
+     }},
 };
 
 TEST_F(ProfileFilesTest, ReaderRules)

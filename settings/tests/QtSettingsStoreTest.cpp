@@ -1,11 +1,13 @@
 #include "QtSettingsStore.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace tessaly {
 namespace {
@@ -47,6 +49,24 @@ TEST(QtSettingsStore, ASectionsBackslashesNameNestedGroups)
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("SpeechEngine/Directories/Bin").toString(),
               "/opt/engine");
     EXPECT_EQ(QtSettingsStore(file).GetString("SpeechEngine\\Directories", "Bin", ""), "/opt/engine");
+}
+
+TEST(QtSettingsStore, TheUsersSettingsFileIsTheOneTheReadmeNames)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    // The first settings object of this process finds the config folder here.
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    {
+        QtSettingsStore store;
+        ASSERT_TRUE(store.SetString("Settings", "LanguageDll", "de.qm"));
+    }
+    EXPECT_TRUE(QFileInfo::exists(config.filePath("Quillon/Tessaly.ini")));
+    std::ifstream readme(TESSALY_README);
+    const std::string text{std::istreambuf_iterator<char>(readme), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.find("~/.config/Quillon/Tessaly.ini"), std::string::npos);
+    EXPECT_EQ(text.find("Quillon/Tessaly.conf"), std::string::npos);
 }
 
 } // namespace

@@ -69,6 +69,11 @@ TEST_F(AutostartTest, QuotesThePathAsDesktopEntriesNeed)
               std::string::npos);
     EXPECT_EQ(XdgAutostartEntry::EntryText("/a\nb", true), "");
     EXPECT_FALSE(XdgAutostartEntry(config, "relative/tessaly").Write(true));
+    // An entry must be UTF-8: a program path in another encoding is refused, not written broken.
+    EXPECT_EQ(XdgAutostartEntry::EntryText("/opt/t\xe9ssaly/tessaly", true), "");
+    EXPECT_FALSE(XdgAutostartEntry(config, "/opt/t\xe9ssaly/tessaly").Write(true));
+    EXPECT_FALSE(fs::exists(config / "autostart" / "tessaly.desktop"));
+    EXPECT_NE(XdgAutostartEntry::EntryText("/opt/t\xc3\xa9ssaly/tessaly", true), "");
 }
 
 TEST_F(AutostartTest, AnEntryThatCannotBeWrittenIsReported)
