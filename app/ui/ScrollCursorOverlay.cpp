@@ -28,15 +28,8 @@ QPainterPath Arrow(int direction, double top, double height)
 
 } // namespace
 
-ScrollCursorOverlay::ScrollCursorOverlay()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
-                           Qt::X11BypassWindowManagerHint)
+ScrollCursorOverlay::ScrollCursorOverlay() : ClickThroughOverlay(QSize(SizePx, SizePx))
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(SizePx, SizePx);
     follow.setInterval(FollowIntervalMs);
     connect(&follow, &QTimer::timeout, this, &ScrollCursorOverlay::FollowPointer);
 }
@@ -73,9 +66,7 @@ void ScrollCursorOverlay::Apply()
 
 void ScrollCursorOverlay::FollowPointer()
 {
-    const QPoint at = QCursor::pos() + OffsetPx;
-    if (pos() != at)
-        move(at);
+    PlaceBeside(QCursor::pos(), OffsetPx);
 }
 
 void ScrollCursorOverlay::paintEvent(QPaintEvent*)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ClickThroughOverlay.h"
+
 #include "platform/SystemCursors.h"
 
 #include <QTimer>
-#include <QWidget>
 
 #include <atomic>
 
@@ -13,7 +14,7 @@ namespace tessaly {
 // risking leaving them changed: a small click-through window beside the pointer shows the scroll arrow and
 // follows the pointer, and goes away when the mode ends or the program does. Made and shown on the window
 // thread; SetScrollCursor and RestoreSystemCursors may be called from any thread (the scroll thread).
-class ScrollCursorOverlay final : public QWidget, public platform::SystemCursors
+class ScrollCursorOverlay final : public platform::qt::ClickThroughOverlay, public platform::SystemCursors
 {
     Q_OBJECT
 

@@ -17,6 +17,8 @@ public:
     void SetTimes(int clickTimeTicks, int moveLimitPixels);
     void SetClickSound(bool on) { toolbar.SetDoSound(on); }
     void SetSynthesizedClicking(bool on) { toolbar.SetClickingType2KXP(on); }
+    void SetLargeTargets(bool on) { toolbar.SetLargeTargets(on); }
+    void SetDwellRing(bool on) { toolbar.SetDwellRing(on); }
     // The "Win2k/XP Clicking" box is offered only where the platform can synthesize input.
     bool SynthesizedClickingOffered() const { return toolbar.CanUseSendInput(); }
     void Cancel();

@@ -12,6 +12,8 @@ OstrevoSettings Clamped(OstrevoSettings settings)
     settings.moveLimit = std::clamp(settings.moveLimit, MinMoveLimit, MaxMoveLimit);
     settings.floatMode = std::clamp(settings.floatMode, 0, 2);
     settings.clickingType2KXP = settings.clickingType2KXP != 0 ? 1 : 0;
+    settings.largeTargets = settings.largeTargets != 0 ? 1 : 0;
+    settings.dwellRing = settings.dwellRing != 0 ? 1 : 0;
     if (settings.defaultAction < static_cast<int>(DwellAction::Single) ||
         settings.defaultAction > static_cast<int>(DwellAction::Drag))
         settings.defaultAction = static_cast<int>(DwellAction::Single);
@@ -34,6 +36,8 @@ OstrevoSettings ReadSettings(const platform::SettingsStore& store, bool canUseSe
     read.floatMode = get("FloatMode", defaults.floatMode);
     read.clickingType2KXP = get("ClickingType2KXP", defaults.clickingType2KXP);
     read.defaultAction = get("DefaultAction", defaults.defaultAction);
+    read.largeTargets = get("LargeTargets", defaults.largeTargets);
+    read.dwellRing = get("DwellRing", defaults.dwellRing);
     if (!canUseSendInput)
         read.clickingType2KXP = 0;
     return Clamped(read);
@@ -54,6 +58,8 @@ bool WriteSettings(platform::SettingsStore& store, const OstrevoSettings& settin
     set("AppSize", settings.appSize);
     set("FloatMode", settings.floatMode);
     set("ClickingType2KXP", settings.clickingType2KXP);
+    set("LargeTargets", settings.largeTargets);
+    set("DwellRing", settings.dwellRing);
     return ok;
 }
 

@@ -13,7 +13,7 @@ enum class DwellAction
     Drag = 4
 };
 
-// The section of the settings store that holds the toolbar's nine values.
+// The section of the settings store that holds the toolbar's values.
 inline constexpr const char* SettingsSection = "Ostrevo V2";
 
 // The toolbar's stored settings; all integers as stored. Times in ticks of 100 ms, distances in pixels.
@@ -28,6 +28,8 @@ struct OstrevoSettings
     int floatMode = 0;        // 0 on top, 1 not on top, 2 on top and raised again every 2 s
     int clickingType2KXP = 0; // use the synthesized click path with its waits
     int defaultAction = 1;    // a DwellAction value
+    int largeTargets = 0;     // every button and control at least 44 pixels square
+    int dwellRing = 1;        // a ring beside the pointer fills while a dwell counts down
 
     friend bool operator==(const OstrevoSettings&, const OstrevoSettings&) = default;
 };
@@ -43,10 +45,10 @@ inline constexpr int MaxMoveLimit = 20;
 // which would hold the button down.
 OstrevoSettings Clamped(OstrevoSettings settings);
 
-// Reads the nine values (defaults for missing ones), clamps them, and turns the synthesized click path off
+// Reads the values (defaults for missing ones), clamps them, and turns the synthesized click path off
 // where the platform has none.
 OstrevoSettings ReadSettings(const platform::SettingsStore& store, bool canUseSendInput);
-// Writes the nine values; false when one could not be stored.
+// Writes the values; false when one could not be stored.
 bool WriteSettings(platform::SettingsStore& store, const OstrevoSettings& settings);
 
 } // namespace ostrevo

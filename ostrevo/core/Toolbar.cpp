@@ -49,6 +49,7 @@ void Toolbar::Start()
     }
     LoadSettings();
     state.optionsOpen = false;
+    services.window.TargetSizeSet(settings.largeTargets == 1);
     LoadImages();
     UpdateImages();
     LayOut();
@@ -69,6 +70,26 @@ void Toolbar::AwaitMovement()
     state.lastY = cursor.y;
     state.acted = 1;
     state.dwellCount = 0;
+    HideDwellProgress();
+}
+
+void Toolbar::ShowDwellProgress(platform::Point cursor)
+{
+    // Counting: resting since a move, not yet fired (the count runs negative after an action).
+    if (settings.dwellRing == 1 && !state.ended && state.acted == 0 && state.dwellCount > 0) {
+        progressShown = true;
+        services.window.ShowDwellProgress(cursor, state.dwellCount, settings.clickTime + 1);
+    } else {
+        HideDwellProgress();
+    }
+}
+
+void Toolbar::HideDwellProgress()
+{
+    if (!progressShown)
+        return;
+    progressShown = false;
+    services.window.ShowDwellProgress(platform::Point{}, 0, 0);
 }
 
 void Toolbar::OnTimer(int id)
@@ -100,8 +121,10 @@ void Toolbar::OnTick()
 void Toolbar::DwellStep()
 {
     const platform::Point cursor = services.desktop.GetCursorPos();
-    if (state.dwellOn == 0 && ButtonUnder(cursor) != Slot::OnOff)
+    if (state.dwellOn == 0 && ButtonUnder(cursor) != Slot::OnOff) {
+        HideDwellProgress();
         return;
+    }
     const int dx = std::abs(cursor.x - state.lastX);
     const int dy = std::abs(cursor.y - state.lastY);
     const int restLimit = state.dwellOn == 1 ? settings.moveLimit : 2;
@@ -121,6 +144,7 @@ void Toolbar::DwellStep()
     }
     state.lastX = cursor.x;
     state.lastY = cursor.y;
+    ShowDwellProgress(cursor);
 }
 
 void Toolbar::DwellAction()
@@ -342,7 +366,7 @@ platform::Rect Toolbar::WorkMonitorAt(platform::Point cursor) const
 
 void Toolbar::LayOut()
 {
-    const Size size = WindowSize(settings.appSize, state.dwellOn == 1);
+    const Size size = WindowSize(settings.appSize, state.dwellOn == 1, settings.largeTargets == 1);
     platform::Rect rect{window.left, window.top, window.left + size.width, window.top + size.height};
     // The collapsed toolbar stays where it is, so the on/off button does not jump away from the cursor.
     if (state.dwellOn == 1)
@@ -361,15 +385,21 @@ void Toolbar::ApplyFloatMode()
     services.window.SetTopmost(settings.floatMode != 1);
 }
 
+Size Toolbar::Button() const
+{
+    return ButtonSize(settings.appSize, settings.largeTargets == 1);
+}
+
 std::optional<Slot> Toolbar::ButtonUnder(platform::Point point) const
 {
-    return ButtonAt(window, ButtonSize(settings.appSize), state.dwellOn == 1, point);
+    return ButtonAt(window, Button(), state.dwellOn == 1, point);
 }
 
 void Toolbar::ToggleDwellClicking()
 {
     Play(ClickSound);
     state.dwellCount = 0;
+    HideDwellProgress();
     state.dwellOn = state.dwellOn == 1 ? 0 : 1;
     // Turned on where the pointer rests on ON/OFF: the next dwell waits until it has moved away.
     if (state.dwellOn == 1)
@@ -551,6 +581,7 @@ void Toolbar::End(bool save)
     if (save)
         SaveSettings();
     state.ended = true;
+    HideDwellProgress();
     services.timers.KillTimer(TickTimerId);
     services.timers.KillTimer(ClickTimerId);
     if (state.optionsOpen) {
@@ -605,6 +636,20 @@ void Toolbar::SetDoSound(bool on)
 void Toolbar::SetClickingType2KXP(bool on)
 {
     settings.clickingType2KXP = on && canUseSendInput ? 1 : 0;
+}
+
+void Toolbar::SetLargeTargets(bool on)
+{
+    settings.largeTargets = on ? 1 : 0;
+    services.window.TargetSizeSet(on);
+    LayOut();
+}
+
+void Toolbar::SetDwellRing(bool on)
+{
+    settings.dwellRing = on ? 1 : 0;
+    if (!on)
+        HideDwellProgress();
 }
 
 } // namespace ostrevo

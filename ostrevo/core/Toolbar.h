@@ -117,11 +117,15 @@ public:
     void SetMoveLimit(int pixels);
     void SetDoSound(bool on);
     void SetClickingType2KXP(bool on);
+    void SetLargeTargets(bool on);
+    void SetDwellRing(bool on);
 
     const ToolbarState& State() const { return state; }
     const OstrevoSettings& Settings() const { return settings; }
     bool CanUseSendInput() const { return canUseSendInput; }
     platform::Rect WindowRect() const { return window; }
+    // The size of each slot now (AppSize, grown with "Large targets").
+    Size Button() const;
     // The button under a screen point, if any.
     std::optional<Slot> ButtonUnder(platform::Point point) const;
     bool IsTessalyKnown() const { return tessalyWindow != nullptr; }
@@ -130,6 +134,9 @@ private:
     void DwellStep();
     // The next dwell waits until the pointer has moved past the movement limit from where it is now.
     void AwaitMovement();
+    // Shows how far the dwell under way has counted, or that none is.
+    void ShowDwellProgress(platform::Point cursor);
+    void HideDwellProgress();
     bool DwellOnButton(Slot button);
     int& OneShot(ostrevo::DwellAction action);
     void Play(const char* sound);
@@ -150,6 +157,7 @@ private:
     platform::MessageTarget* tessalyWindow = nullptr;
     ClickSequence clicks;
     bool inTick = false;
+    bool progressShown = false;
 };
 
 } // namespace ostrevo

@@ -18,10 +18,13 @@ bool Contains(const platform::Rect& rect, platform::Point point)
 
 } // namespace
 
-Size ButtonSize(int appSize)
+Size ButtonSize(int appSize, bool largeTargets)
 {
     static constexpr Size sizes[] = {{40, 48}, {50, 60}, {66, 80}};
-    return sizes[SizeIndex(appSize)];
+    const Size size = sizes[SizeIndex(appSize)];
+    if (!largeTargets)
+        return size;
+    return Size{std::max(size.width, LargeTargetPx), std::max(size.height, LargeTargetPx)};
 }
 
 Size PictureSize(int appSize)
@@ -30,9 +33,9 @@ Size PictureSize(int appSize)
     return sizes[SizeIndex(appSize)];
 }
 
-Size WindowSize(int appSize, bool expanded)
+Size WindowSize(int appSize, bool expanded, bool largeTargets)
 {
-    const Size button = ButtonSize(appSize);
+    const Size button = ButtonSize(appSize, largeTargets);
     return Size{expanded ? button.width * SlotCount : button.width, button.height};
 }
 

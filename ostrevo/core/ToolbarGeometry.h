@@ -28,12 +28,16 @@ struct Size
     friend bool operator==(const Size&, const Size&) = default;
 };
 
+// With "Large targets" every button is at least this many pixels wide and high, so that a trembling head
+// pointer can rest on it; the picture stays its size, centred.
+inline constexpr int LargeTargetPx = 44;
+
 // Button and picture sizes in pixels for AppSize 1, 2, 3 (small, medium, large).
-Size ButtonSize(int appSize);
+Size ButtonSize(int appSize, bool largeTargets = false);
 Size PictureSize(int appSize);
 
 // The window's size in pixels: eight buttons wide when expanded, only the on/off button when collapsed.
-Size WindowSize(int appSize, bool expanded);
+Size WindowSize(int appSize, bool expanded, bool largeTargets = false);
 
 // A slot's rectangle in window pixels: slot k covers x from k to k + 1 button widths, the full height.
 platform::Rect SlotRect(Slot slot, Size button);

@@ -39,6 +39,11 @@ public:
     virtual void PlaceWindow(const platform::Rect& rect, bool expanded) = 0;
     // The images of this AppSize are needed from now on.
     virtual void LoadImages(int appSize) = 0;
+    // The window's controls and dialogs are at least 44 pixels square ("Large targets") or 24.
+    virtual void TargetSizeSet(bool large) = 0;
+    // A dwell at the pointer has counted `done` of its `total` ticks; done 0 means none is counting, and
+    // whatever showed the progress goes.
+    virtual void ShowDwellProgress(platform::Point pointer, int done, int total) = 0;
     virtual void ShowImages(const ButtonImages& images) = 0;
     // DefaultAction was set (also to the value it had).
     virtual void DefaultActionSet(int action) = 0;

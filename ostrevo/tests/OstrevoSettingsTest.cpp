@@ -46,6 +46,8 @@ TEST(OstrevoSettings, FreshAccountGetsTheDefaults)
     EXPECT_EQ(read.defaultAction, 1);
     EXPECT_EQ(read.clickTime, 10);
     EXPECT_EQ(read.moveLimit, 5);
+    EXPECT_EQ(read.largeTargets, 0);
+    EXPECT_EQ(read.dwellRing, 1);
 }
 
 TEST(OstrevoSettings, StoredValuesOutOfRangeAreBroughtIntoRange)
@@ -72,6 +74,8 @@ TEST(OstrevoSettings, StoredValuesOutOfRangeAreBroughtIntoRange)
         {"DefaultAction", 7, &S::defaultAction, 1},
         {"DefaultAction", 4, &S::defaultAction, 4},
         {"DoSound", 5, &S::doSound, 1},
+        {"LargeTargets", 7, &S::largeTargets, 1},
+        {"DwellRing", -1, &S::dwellRing, 1},
         {"SaveX", -3000, &S::saveX, -3000},
     };
     for (const Case& c : cases) {
@@ -89,14 +93,14 @@ TEST(OstrevoSettings, SynthesizedClickingIsReadAsOffWhereThePlatformHasNone)
     EXPECT_EQ(ostrevo::ReadSettings(store, true).clickingType2KXP, 1);
 }
 
-TEST(OstrevoSettings, WritesAllNineInTheirOrderAndReadsThemBack)
+TEST(OstrevoSettings, WritesAllInTheirOrderAndReadsThemBack)
 {
     MemoryStore store;
-    const ostrevo::OstrevoSettings settings{3, 0, 25, 12, -40, 700, 2, 1, 4};
+    const ostrevo::OstrevoSettings settings{3, 0, 25, 12, -40, 700, 2, 1, 4, 1, 0};
     ASSERT_TRUE(ostrevo::WriteSettings(store, settings));
-    EXPECT_EQ(store.written,
-              (std::vector<std::string>{"DoSound", "ClickTime", "MoveLimit", "SaveX", "SaveY",
-                                        "DefaultAction", "AppSize", "FloatMode", "ClickingType2KXP"}));
+    EXPECT_EQ(store.written, (std::vector<std::string>{"DoSound", "ClickTime", "MoveLimit", "SaveX", "SaveY",
+                                                       "DefaultAction", "AppSize", "FloatMode",
+                                                       "ClickingType2KXP", "LargeTargets", "DwellRing"}));
     EXPECT_EQ(ostrevo::ReadSettings(store, true), settings);
 }
 

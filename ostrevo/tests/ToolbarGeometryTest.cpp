@@ -15,6 +15,11 @@ TEST(ToolbarGeometry, SizesForTheThreeAppSizes)
     EXPECT_EQ(ostrevo::WindowSize(3, false), (Size{66, 80}));
     EXPECT_EQ(ostrevo::PictureSize(2), (Size{44, 54}));
     EXPECT_EQ(ostrevo::MovePictureRect(Size{66, 80}, Size{60, 74}), (Rect{465, 3, 525, 77}));
+    // Large targets widen only what is under 44 pixels: the small buttons.
+    EXPECT_EQ(ostrevo::WindowSize(1, true, true), (Size{352, 48}));
+    EXPECT_EQ(ostrevo::ButtonSize(1, true), (Size{44, 48}));
+    EXPECT_EQ(ostrevo::ButtonSize(2, true), ostrevo::ButtonSize(2));
+    EXPECT_EQ(ostrevo::MovePictureRect(Size{44, 48}, Size{34, 42}), (Rect{313, 3, 347, 45}));
 }
 
 TEST(ToolbarGeometry, WorkMonitorIsTheLastHoldingTheCursorElseTheDesktop)

@@ -27,6 +27,8 @@ struct Recorder final : ostrevo::ToolbarWindow,
 {
     void PlaceWindow(const Rect& rect, bool) override { placed = rect; }
     void LoadImages(int) override {}
+    void TargetSizeSet(bool) override {}
+    void ShowDwellProgress(Point, int, int) override {}
     void ShowImages(const ostrevo::ButtonImages&) override {}
     void DefaultActionSet(int) override {}
     void SetTopmost(bool topmost) override { events.push_back(topmost ? "topmost" : "normal band"); }

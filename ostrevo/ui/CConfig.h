@@ -5,14 +5,16 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QRadioButton;
 class QSlider;
 
 namespace ostrevo {
 
 // The options dialog: modeless, without owner, every control acting on the toolbar at once; Cancel puts
-// back only the click time and the movement threshold. Draws the preview of both. Deletes itself when
-// closed. Window thread.
+// back only the click time and the movement threshold. Laid out with Qt layouts from the real font, so
+// nothing is cut at any font or target size; shows both times beside their sliders and in the preview.
+// Deletes itself when closed. Window thread.
 class CConfig final : public QDialog
 {
     Q_OBJECT
@@ -20,15 +22,17 @@ class CConfig final : public QDialog
 public:
     explicit CConfig(Toolbar& toolbar);
 
-    // The area the preview is drawn in, in client pixels.
-    static QRect PreviewArea() { return QRect(QPoint(180, 80), QPoint(219, 249)); }
-
     QSlider* ClickTimeSlider() const { return clickTime; }
     QSlider* MoveLimitSlider() const { return moveLimit; }
+    QLabel* ClickTimeValue() const { return clickTimeValue; }
+    QLabel* MoveLimitValue() const { return moveLimitValue; }
     QRadioButton* SizeRadio(int appSize) const { return sizes[appSize - 1]; }
     QRadioButton* FloatRadio(int floatMode) const { return floats[floatMode]; }
     QCheckBox* SoundBox() const { return sound; }
     QCheckBox* ClickingBox() const { return clicking; }
+    QCheckBox* LargeTargetsBox() const { return largeTargets; }
+    QCheckBox* DwellRingBox() const { return dwellRing; }
+    QWidget* Preview() const { return preview; }
 
     void reject() override;
 
@@ -37,15 +41,21 @@ protected:
 
 private:
     void SlidersMoved();
+    void ShowValues();
 
     Toolbar& toolbar;
     OptionsSession session;
     QSlider* clickTime = nullptr;
     QSlider* moveLimit = nullptr;
+    QLabel* clickTimeValue = nullptr;
+    QLabel* moveLimitValue = nullptr;
     QRadioButton* sizes[3] = {};
     QRadioButton* floats[3] = {};
     QCheckBox* sound = nullptr;
     QCheckBox* clicking = nullptr;
+    QCheckBox* largeTargets = nullptr;
+    QCheckBox* dwellRing = nullptr;
+    QWidget* preview = nullptr;
 };
 
 } // namespace ostrevo

@@ -1,6 +1,7 @@
 #include "COstrevoDlg.h"
 
 #include "CConfig.h"
+#include "TargetStyle.h"
 #include "ToolbarGeometry.h"
 
 #include <QCloseEvent>
@@ -22,12 +23,51 @@ platform::Point Global(const QMouseEvent* event)
     return platform::Point{point.x(), point.y()};
 }
 
+// What each button does, as assistive technology reads it; the pictures' captions are in capitals.
+struct SlotName
+{
+    Slot slot;
+    const char* name;
+    const char* action; // the click a click button makes, else empty
+};
+constexpr SlotName SlotNames[] = {
+    {Slot::OnOff, "Dwell clicking", ""},
+    {Slot::Single, "Left click", "a left click"},
+    {Slot::Double, "Double click", "a double click"},
+    {Slot::Drag, "Drag", "a drag"},
+    {Slot::Right, "Right click", "a right click"},
+    {Slot::Options, "Options", ""},
+    {Slot::Quit, "Quit Ostrevo", ""},
+};
+
+QString ClickState(ButtonLook look, const char* action)
+{
+    const QString what = QString::fromLatin1(action);
+    switch (look) {
+    case ButtonLook::Armed:
+        return QStringLiteral("Armed: the next dwell makes %1; choose it again to make it the default")
+            .arg(what);
+    case ButtonLook::Default:
+        return QStringLiteral("Default: every dwell makes %1").arg(what);
+    case ButtonLook::Normal:
+        break;
+    }
+    return QStringLiteral("Arms %1 for the next dwell").arg(what);
+}
+
 } // namespace
 
 void SlotButton::SetPicture(const QPixmap& shownPicture)
 {
     picture = shownPicture;
     update();
+}
+
+void SlotButton::SetState(bool checked, const QString& description)
+{
+    setChecked(checked);
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
 
 void SlotButton::paintEvent(QPaintEvent*)
@@ -62,12 +102,21 @@ COstrevoDlg::COstrevoDlg(const DialogServices& services)
                                          Slot::Right, Slot::Options, Slot::Quit};
     for (const Slot slot : slotOrder) {
         auto* button = new SlotButton(this);
+        for (const SlotName& named : SlotNames)
+            if (named.slot == slot)
+                button->setAccessibleName(QString::fromLatin1(named.name));
+        button->setCheckable(slot != Slot::Options && slot != Slot::Quit);
         connect(button, &QAbstractButton::clicked, this, [this, slot] { toolbar->OnButtonClicked(slot); });
         buttons[static_cast<std::size_t>(slot)] = button;
     }
     moveHandle = new QLabel(this);
     // The handle passes the mouse through, so a press on it moves the toolbar like the background does.
     moveHandle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    moveHandle->setAccessibleName(QStringLiteral("Move handle"));
+    moveHandle->setAccessibleDescription(
+        QStringLiteral("Drag here, or dwell with a drag, to move the toolbar"));
+    Button(Slot::Options)->setAccessibleDescription(QStringLiteral("Opens Ostrevo's options"));
+    Button(Slot::Quit)->setAccessibleDescription(QStringLiteral("Asks whether to quit Ostrevo"));
 }
 
 COstrevoDlg::~COstrevoDlg()
@@ -112,9 +161,31 @@ void COstrevoDlg::LoadImages(int newAppSize)
     moveHandle->setPixmap(images.Get(Picture::Move, ButtonLook::Normal));
 }
 
+void COstrevoDlg::TargetSizeSet(bool large)
+{
+    // The options and the quit question follow the application's style.
+    platform::qt::ApplyTargetSize(platform::qt::TargetPx(large));
+}
+
+void COstrevoDlg::ShowDwellProgress(platform::Point pointer, int done, int total)
+{
+    ring.Show(QPoint(pointer.x, pointer.y), done, total);
+}
+
 void COstrevoDlg::ShowImages(const ButtonImages& state)
 {
     shown = state;
+    Button(Slot::OnOff)
+        ->SetState(state.dwellOn, state.dwellOn ? QStringLiteral("On: a resting pointer clicks")
+                                                : QStringLiteral("Off: only this button reacts to a dwell"));
+    const std::pair<Slot, ButtonLook> looks[] = {{Slot::Single, state.single},
+                                                 {Slot::Double, state.doubleClick},
+                                                 {Slot::Drag, state.drag},
+                                                 {Slot::Right, state.right}};
+    for (const auto& [slot, look] : looks)
+        for (const SlotName& named : SlotNames)
+            if (named.slot == slot)
+                Button(slot)->SetState(look == ButtonLook::Default, ClickState(look, named.action));
     // The settings set the default before the images of the size are loaded.
     if (!imagesLoaded)
         return;
@@ -137,7 +208,7 @@ void COstrevoDlg::PlaceWindow(const platform::Rect& rect, bool expanded)
 
 void COstrevoDlg::PlaceControls(bool expanded)
 {
-    const Size button = ButtonSize(appSize);
+    const Size button = toolbar->Button();
     for (std::size_t k = 0; k < buttons.size(); ++k) {
         const platform::Rect slot = SlotRect(static_cast<Slot>(k), button);
         buttons[k]->setGeometry(slot.left, slot.top, slot.right - slot.left, slot.bottom - slot.top);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CConfig.h"
+#include "DwellRing.h"
 #include "QtTimers.h"
 #include "Toolbar.h"
 #include "ToolbarImages.h"
@@ -35,15 +36,20 @@ struct DialogServices
     bool canUseSendInput = true;
 };
 
-// One slot button: a flat button that shows only its picture, centred.
+// One slot button: a flat button that shows only its picture, centred. Its accessible name says its action;
+// the on/off and click buttons are checkable, checked while dwelling is on or while theirs is the default.
 class SlotButton final : public QAbstractButton
 {
 public:
     explicit SlotButton(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
     void SetPicture(const QPixmap& picture);
+    // The picture's state for assistive technology: checked, and a description that says it in words.
+    void SetState(bool checked, const QString& description);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A click does not change the state by itself: the toolbar's logic sets it (SetState).
+    void nextCheckState() override {}
 
 private:
     QPixmap picture;
@@ -74,10 +80,13 @@ public:
     QMessageBox* Question() const { return question; }
     SlotButton* Button(Slot slot) const { return buttons[static_cast<std::size_t>(slot)]; }
     const ButtonImages& Shown() const { return shown; }
+    const DwellRing& Ring() const { return ring; }
 
     // ToolbarWindow
     void PlaceWindow(const platform::Rect& rect, bool expanded) override;
     void LoadImages(int appSize) override;
+    void TargetSizeSet(bool large) override;
+    void ShowDwellProgress(platform::Point pointer, int done, int total) override;
     void ShowImages(const ButtonImages& images) override;
     void DefaultActionSet(int) override {}
     void SetTopmost(bool topmost) override;
@@ -111,6 +120,7 @@ private:
     int appSize = 1;
     std::array<SlotButton*, 7> buttons{};
     QLabel* moveHandle = nullptr;
+    DwellRing ring;
     QPointer<CConfig> options;
     QPointer<QMessageBox> question;
     bool ending = false;

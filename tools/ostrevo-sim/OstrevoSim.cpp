@@ -63,7 +63,7 @@ const std::map<std::string, Slot>& ButtonNames()
 bool IsStoredSetting(const std::string& name)
 {
     for (const char* known : {"AppSize", "DoSound", "ClickTime", "MoveLimit", "SaveX", "SaveY", "FloatMode",
-                              "ClickingType2KXP", "DefaultAction"}) {
+                              "ClickingType2KXP", "DefaultAction", "LargeTargets", "DwellRing"}) {
         if (name == known)
             return true;
     }
@@ -163,6 +163,11 @@ void OstrevoSim::Execute(const std::vector<std::string>& words)
         if (toolbar)
             throw Error("sendinput must come before start");
         canUseSendInput = YesNo(words[1], "yes", "no");
+    } else if (command == "log") {
+        Expect(words, 2, "log ring");
+        if (words[1] != "ring")
+            throw Error("expected ring, not '" + words[1] + "'");
+        logRing = true;
     } else if (command == "tessaly") {
         Expect(words, 2, "tessaly present|absent");
         tessalyPresent = YesNo(words[1], "present", "absent");
@@ -231,7 +236,7 @@ void OstrevoSim::Execute(const std::vector<std::string>& words)
         Started();
         PostToWindow([this] { toolbar->OnDialogKey(); });
     } else if (command == "option") {
-        Expect(words, 3, "option size|float|clicktime|movelimit|sound|clicking VALUE");
+        Expect(words, 3, "option size|float|clicktime|movelimit|sound|clicking|large|ring VALUE");
         const int value = Int(words[2]);
         if (ended)
             return;
@@ -250,6 +255,10 @@ void OstrevoSim::Execute(const std::vector<std::string>& words)
             options->SetClickSound(value == 1);
         else if (name == "clicking" && (value == 0 || value == 1) && options->SynthesizedClickingOffered())
             options->SetSynthesizedClicking(value == 1);
+        else if (name == "large" && (value == 0 || value == 1))
+            options->SetLargeTargets(value == 1);
+        else if (name == "ring" && (value == 0 || value == 1))
+            options->SetDwellRing(value == 1);
         else
             throw Error("the options dialog offers no " + name + " " + words[2]);
     } else if (command == "options") {
@@ -344,6 +353,17 @@ void OstrevoSim::ShowImages(const ButtonImages& images)
                         : images.drag == ButtonLook::Armed        ? "drag"
                                                                   : "none";
     log.Event(std::string("armed ") + armed);
+}
+
+void OstrevoSim::ShowDwellProgress(platform::Point pointer, int done, int total)
+{
+    if (!logRing)
+        return;
+    if (done == 0)
+        log.Event("ring hidden");
+    else
+        log.Event("ring " + std::to_string(pointer.x) + ' ' + std::to_string(pointer.y) + ' ' +
+                  std::to_string(done) + '/' + std::to_string(total));
 }
 
 void OstrevoSim::DefaultActionSet(int action)

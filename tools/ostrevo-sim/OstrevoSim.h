@@ -35,6 +35,9 @@ public:
     // ToolbarWindow
     void PlaceWindow(const platform::Rect& rect, bool expanded) override;
     void LoadImages(int) override {}
+    // The target size shows in the layout events' sizes.
+    void TargetSizeSet(bool) override {}
+    void ShowDwellProgress(platform::Point pointer, int done, int total) override;
     void ShowImages(const ButtonImages& images) override;
     void DefaultActionSet(int action) override;
     void SetTopmost(bool) override {}
@@ -86,6 +89,8 @@ private:
     std::deque<bool> answers;
     std::optional<Slot> pressedButton;
     bool ended = false;
+    // "log ring": the dwell ring's events are printed from then on.
+    bool logRing = false;
 };
 
 } // namespace ostrevo::sim

@@ -36,16 +36,9 @@ using namespace tessaly;
 using platform::qt::test::CheckMenu;
 using platform::qt::test::CheckWindow;
 using platform::qt::test::LayoutReport;
+using platform::qt::test::Settle;
 
 namespace {
-
-// A change of layout reaches the window through two rounds of posted layout requests (the control's, then
-// its window's), as the event loop would run them.
-void Settle()
-{
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
-}
 
 class OneMonitor final : public platform::Monitors
 {
@@ -70,29 +63,18 @@ public:
 
     void Window(const QString& name, QWidget& window)
     {
-        window.show();
-        // Laid out and painted as on the screen before it is measured.
-        Settle();
-        Add(CheckWindow(name, &window, target), window.size());
+        platform::qt::test::ShowAndCheck(name, window, target, faults);
     }
     void Menu(const QString& name, QMenu& menu)
     {
         menu.popup(QPoint(0, 0));
         Settle();
-        Add(CheckMenu(name, &menu, target), menu.size());
+        platform::qt::test::Report(CheckMenu(name, &menu, target), menu.size(), faults);
         menu.hide();
     }
     const QStringList& Faults() const { return faults; }
 
 private:
-    void Add(const LayoutReport& report, QSize size)
-    {
-        std::printf("  %-26s %3d controls checked, %dx%d\n", qPrintable(report.window), report.controls,
-                    size.width(), size.height());
-        for (const QString& fault : report.faults)
-            faults.push_back(report.window + QStringLiteral(": ") + fault);
-    }
-
     int target;
     QStringList faults;
 };
@@ -136,8 +118,9 @@ void CheckSheetWindows(Findings& findings)
                  {IDS_MODIFIER_CLICK_KEY, MessageButtons::YesNoDefaultNo, MessageIcon::Question},
                  {IDS_NO_CAMERA, MessageButtons::Ok, MessageIcon::Exclamation}};
     for (const auto& message : boxes) {
-        const auto box = MakeMessageBox(nullptr, QString::fromStdString(StringTable::Format(message.id, {"Default"})),
-                                        message.buttons, message.icon);
+        const auto box =
+            MakeMessageBox(nullptr, QString::fromStdString(StringTable::Format(message.id, {"Default"})),
+                           message.buttons, message.icon);
         findings.Window(QStringLiteral("message box %1").arg(message.id), *box);
     }
 }
@@ -199,7 +182,8 @@ private Q_SLOTS:
         QFETCH(int, target);
         QFETCH(int, points);
         std::printf("%d px targets, %d pt font, scale %s:\n", target, points,
-                    qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").constData() : "1");
+                    qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").constData()
+                                                                 : "1");
         platform::qt::ApplyTargetSize(target);
         UseFont(points);
         const QStringList faults = CheckAll(target);
@@ -222,12 +206,11 @@ private Q_SLOTS:
         Settle();
         QCOMPARE(platform::qt::CurrentTargetPx(), platform::qt::LargeTargetPx);
         QCOMPARE(host.store->GetInt("Settings", "LargeTargets", 0), 1);
-        QVERIFY2(sheet.height() > before.height(),
-                 qPrintable(QStringLiteral("%1x%2 -> %3x%4")
-                                .arg(before.width())
-                                .arg(before.height())
-                                .arg(sheet.width())
-                                .arg(sheet.height())));
+        QVERIFY2(sheet.height() > before.height(), qPrintable(QStringLiteral("%1x%2 -> %3x%4")
+                                                                  .arg(before.width())
+                                                                  .arg(before.height())
+                                                                  .arg(sheet.width())
+                                                                  .arg(sheet.height())));
         const LayoutReport report = CheckWindow(QStringLiteral("sheet"), &sheet, platform::qt::LargeTargetPx);
         QVERIFY2(report.faults.isEmpty(), qPrintable(report.faults.join(QLatin1Char('\n'))));
         large->click();

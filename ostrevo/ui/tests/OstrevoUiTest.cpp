@@ -1,12 +1,17 @@
 #include "CConfig.h"
 #include "COstrevoDlg.h"
+#include "OstrevoWorld.h"
 #include "SingleInstanceLock.h"
+#include "TargetStyle.h"
 #include "ToolbarImages.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -16,50 +21,9 @@
 #include <set>
 
 using namespace ostrevo;
+using ostrevo::test::World;
 
 namespace {
-
-// The outside world of the toolbar window: one 1024x768 monitor, a store in memory, no sound, no Tessaly.
-struct World final : platform::DesktopInput,
-                     platform::Monitors,
-                     platform::SettingsStore,
-                     platform::SoundPlayer,
-                     TessalyFinder
-{
-    platform::Point GetCursorPos() const override { return cursor; }
-    void SetCursorPos(int x, int y) override { cursor = {x, y}; }
-    void MoveRelative(int, int, std::uint32_t) override {}
-    void Button(platform::MouseButton, bool, std::uint32_t) override {}
-    void Wheel(int, std::uint32_t) override {}
-    void Key(int, bool, std::uint32_t) override {}
-    int ScreenWidth() const override { return 1024; }
-    int ScreenHeight() const override { return 768; }
-    platform::Rect DesktopRect() const override { return {0, 0, 1024, 768}; }
-    std::vector<platform::MonitorInfo> Enumerate() const override
-    {
-        return {{platform::Rect{0, 0, 1024, 768}, platform::Rect{0, 0, 1024, 768}}};
-    }
-    int GetInt(const std::string&, const std::string& name, int defaultValue) const override
-    {
-        const auto found = stored.find(name);
-        return found != stored.end() ? found->second : defaultValue;
-    }
-    std::string GetString(const std::string&, const std::string&, const std::string& value) const override
-    {
-        return value;
-    }
-    bool SetInt(const std::string&, const std::string& name, int value) override
-    {
-        stored[name] = value;
-        return true;
-    }
-    bool SetString(const std::string&, const std::string&, const std::string&) override { return false; }
-    void Play(const std::string&) override {}
-    platform::MessageTarget* FindTessaly() override { return nullptr; }
-
-    platform::Point cursor{500, 500};
-    std::map<std::string, int> stored;
-};
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons buttons)
 {
@@ -92,6 +56,9 @@ private slots:
     void optionsActAtOnceAndCancelRestoresOnlyTheTimes();
     void synthesizedClickingIsOfferedOnlyWhereAvailable();
     void quitQuestionSavesAndEnds();
+    void buttonsAreNamedByTheirActionAndSayTheirState();
+    void dwellRingFillsBesideThePointerAndGoesWhenTheDwellFires();
+    void largeTargetsGrowTheToolbarAndTheDialogsAtOnce();
     void singleInstance();
 };
 
@@ -300,8 +267,94 @@ void OstrevoUiTest::quitQuestionSavesAndEnds()
     QCOMPARE(ended.count(), 1);
     // Quitting with the options open saves everything, with the user's own default action.
     QCOMPARE(world.stored["DefaultAction"], 4);
-    QCOMPARE(world.stored.size(), std::size_t{9});
+    QCOMPARE(world.stored.size(), std::size_t{11});
     QVERIFY(!dialog.isVisible());
+}
+
+void OstrevoUiTest::buttonsAreNamedByTheirActionAndSayTheirState()
+{
+    World world;
+    world.stored = {{"DefaultAction", 2}};
+    COstrevoDlg dialog(DialogServices{world, world, world, world, world});
+    dialog.Start();
+    const std::pair<Slot, const char*> names[] = {
+        {Slot::OnOff, "Dwell clicking"}, {Slot::Single, "Left click"},
+        {Slot::Double, "Double click"},  {Slot::Drag, "Drag"},
+        {Slot::Right, "Right click"},    {Slot::Options, "Options"},
+        {Slot::Quit, "Quit Ostrevo"}};
+    for (const auto& [slot, name] : names)
+        QCOMPARE(dialog.Button(slot)->accessibleName(), QString::fromLatin1(name));
+    QVERIFY(dialog.Button(Slot::OnOff)->isChecked());
+    QVERIFY(dialog.Button(Slot::Right)->isChecked());
+    QVERIFY(dialog.Button(Slot::Right)->accessibleDescription().startsWith(QStringLiteral("Default")));
+    QVERIFY(!dialog.Button(Slot::Single)->isChecked());
+
+    // Armed by a click: said in words; the click itself does not tick it, the logic does.
+    QTest::mouseClick(dialog.Button(Slot::Single), Qt::LeftButton);
+    QVERIFY(!dialog.Button(Slot::Single)->isChecked());
+    QVERIFY(dialog.Button(Slot::Single)->accessibleDescription().startsWith(QStringLiteral("Armed")));
+    QTest::mouseClick(dialog.Button(Slot::Single), Qt::LeftButton);
+    QVERIFY(dialog.Button(Slot::Single)->isChecked());
+    QVERIFY(!dialog.Button(Slot::Right)->isChecked());
+    QTest::mouseClick(dialog.Button(Slot::OnOff), Qt::LeftButton);
+    QVERIFY(!dialog.Button(Slot::OnOff)->isChecked());
+    QVERIFY(dialog.Button(Slot::OnOff)->accessibleDescription().startsWith(QStringLiteral("Off")));
+}
+
+void OstrevoUiTest::dwellRingFillsBesideThePointerAndGoesWhenTheDwellFires()
+{
+    World world;
+    world.stored = {{"ClickTime", 4}};
+    COstrevoDlg dialog(DialogServices{world, world, world, world, world});
+    dialog.Start();
+    const DwellRing& ring = dialog.Ring();
+    QVERIFY(ring.windowFlags().testFlag(Qt::WindowTransparentForInput));
+    QVERIFY(ring.testAttribute(Qt::WA_TransparentForMouseEvents));
+    world.cursor = {300, 400};
+    dialog.Logic().OnTick(); // arrives
+    QVERIFY(!ring.isVisible());
+    dialog.Logic().OnTick();
+    dialog.Logic().OnTick();
+    QVERIFY(ring.isVisible());
+    QCOMPARE(ring.Done(), 2);
+    QCOMPARE(ring.pos(), QPoint(300, 400) + DwellRing::OffsetPx);
+    // Near the screen's corner it turns to the other side of the pointer, where it can be seen.
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(4, 4);
+    world.cursor = {corner.x(), corner.y()};
+    dialog.Logic().OnTick();
+    QVERIFY(!ring.isVisible());
+    for (int tick = 0; tick < 4; ++tick)
+        dialog.Logic().OnTick();
+    QVERIFY(ring.isVisible());
+    QCOMPARE(ring.geometry().bottomRight() + QPoint(1, 1), corner - DwellRing::OffsetPx);
+    dialog.Logic().OnTick(); // fires
+    QVERIFY(!ring.isVisible());
+}
+
+void OstrevoUiTest::largeTargetsGrowTheToolbarAndTheDialogsAtOnce()
+{
+    platform::qt::ApplyTargetSize(platform::qt::NormalTargetPx);
+    World world;
+    COstrevoDlg dialog(DialogServices{world, world, world, world, world});
+    dialog.Start();
+    dialog.Logic().OpenOptions();
+    CConfig* options = dialog.Options();
+    QCOMPARE(options->ClickTimeValue()->text(), QStringLiteral("1.0"));
+    options->ClickTimeSlider()->setValue(25);
+    QCOMPARE(options->ClickTimeValue()->text(), QStringLiteral("2.5"));
+    QCOMPARE(options->MoveLimitValue()->text(), QStringLiteral("5"));
+    QVERIFY(!options->LargeTargetsBox()->isChecked());
+    QTest::mouseClick(options->LargeTargetsBox(), Qt::LeftButton);
+    QCOMPARE(dialog.size(), QSize(352, 48));
+    QCOMPARE(dialog.Button(Slot::OnOff)->size(), QSize(44, 48));
+    QCOMPARE(platform::qt::CurrentTargetPx(), platform::qt::LargeTargetPx);
+    QTest::mouseClick(options->DwellRingBox(), Qt::LeftButton);
+    QCOMPARE(dialog.Logic().Settings().dwellRing, 0);
+    QTest::mouseClick(dialog.Button(Slot::Quit), Qt::LeftButton);
+    dialog.Question()->button(QMessageBox::Yes)->click();
+    QCOMPARE(world.stored["LargeTargets"], 1);
+    QCOMPARE(world.stored["DwellRing"], 0);
+    platform::qt::ApplyTargetSize(platform::qt::NormalTargetPx);
 }
 
 void OstrevoUiTest::singleInstance()

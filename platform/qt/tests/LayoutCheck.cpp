@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,8 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
+
+#include <cstdio>
 
 namespace platform::qt::test {
 
@@ -129,7 +132,8 @@ public:
             option.editable = combo->isEditable();
             option.frame = combo->hasFrame();
             const QSize room =
-                style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).size();
+                style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                    .size();
             for (int i = 0; i < combo->count(); ++i)
                 Caption(widget, combo->itemText(i), room, QStringLiteral("item %1").arg(i));
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -191,7 +195,8 @@ public:
             const int needed = label->heightForWidth(room.width() + label->contentsMargins().left() +
                                                      label->contentsMargins().right());
             if (needed > label->height())
-                Fault(label, QStringLiteral("text needs %1 pixels high, has %2").arg(needed).arg(label->height()));
+                Fault(label,
+                      QStringLiteral("text needs %1 pixels high, has %2").arg(needed).arg(label->height()));
             return;
         }
         Caption(label, label->text(), room.size());
@@ -208,7 +213,8 @@ public:
         const QRect title =
             group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
         if (!group->title().isEmpty() && (title.right() >= group->width() || title.left() < 0))
-            Fault(group, QStringLiteral("title %1 wide does not fit in %2").arg(title.width()).arg(group->width()));
+            Fault(group,
+                  QStringLiteral("title %1 wide does not fit in %2").arg(title.width()).arg(group->width()));
         // The controls in the box stay clear of its title.
         for (QWidget* child : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (child->isVisible() && !group->title().isEmpty() && child->geometry().intersects(title))
@@ -218,12 +224,14 @@ public:
     // No two visible sibling widgets share a pixel (Qt's own inner parts of a control aside).
     void Siblings(QWidget* parent)
     {
-        if (qobject_cast<QAbstractScrollArea*>(parent) != nullptr || qobject_cast<QComboBox*>(parent) != nullptr ||
+        if (qobject_cast<QAbstractScrollArea*>(parent) != nullptr ||
+            qobject_cast<QComboBox*>(parent) != nullptr ||
             qobject_cast<QAbstractSpinBox*>(parent) != nullptr || qobject_cast<QTabBar*>(parent) != nullptr)
             return;
         QList<QWidget*> shown;
         for (QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (child->isVisible() && !child->isWindow() && !child->objectName().startsWith(QLatin1String("qt_")))
+            if (child->isVisible() && !child->isWindow() &&
+                !child->objectName().startsWith(QLatin1String("qt_")))
                 shown.push_back(child);
         for (int i = 0; i < shown.size(); ++i)
             for (int j = i + 1; j < shown.size(); ++j)
@@ -266,6 +274,28 @@ LayoutReport CheckMenu(const QString& name, QMenu* menu, int targetPx)
         checker.Target(menu, menu->actionGeometry(action), QStringLiteral("item \"%1\"").arg(action->text()));
     }
     return report;
+}
+
+void Settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+}
+
+void Report(const LayoutReport& report, QSize size, QStringList& faults)
+{
+    std::printf("  %-26s %3d controls checked, %dx%d\n", qPrintable(report.window), report.controls,
+                size.width(), size.height());
+    for (const QString& fault : report.faults)
+        faults.push_back(report.window + QStringLiteral(": ") + fault);
+}
+
+void ShowAndCheck(const QString& name, QWidget& window, int targetPx, QStringList& faults)
+{
+    window.show();
+    // Laid out and painted as on the screen before it is measured.
+    Settle();
+    Report(CheckWindow(name, &window, targetPx), window.size(), faults);
 }
 
 } // namespace platform::qt::test

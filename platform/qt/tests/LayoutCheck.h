@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -24,5 +25,14 @@ struct LayoutReport
 LayoutReport CheckWindow(const QString& name, QWidget* window, int targetPx);
 // The same for a menu's items.
 LayoutReport CheckMenu(const QString& name, QMenu* menu, int targetPx);
+
+// Runs the posted layout requests a change leaves (the control's, then its window's), as the event loop
+// would, so that a window is laid out as on the screen.
+void Settle();
+// Prints how many controls the report measured in a window of this size, and adds its faults, each after
+// the window's name.
+void Report(const LayoutReport& report, QSize size, QStringList& faults);
+// Shows the window, lets it settle, checks it and reports it.
+void ShowAndCheck(const QString& name, QWidget& window, int targetPx, QStringList& faults);
 
 } // namespace platform::qt::test
