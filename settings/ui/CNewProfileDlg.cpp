@@ -14,6 +14,8 @@ CNewProfileDlg::CNewProfileDlg(QWidget* parent) : QDialog(parent)
     auto* prompt = new QLabel(QStringLiteral("Enter a name for the profile."), this);
     edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("control1066"));
+    edit->setAccessibleName(QStringLiteral("Profile name"));
+    prompt->setBuddy(edit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     okButton = buttons->button(QDialogButtonBox::Ok);
     okButton->setEnabled(false);

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform::qt::test {
@@ -71,15 +73,31 @@ class Checker
 public:
     Checker(LayoutReport& report, int target) : report(report), target(target) {}
 
-    // A place that takes a click.
+    // A place that takes a click; a whole control also needs a name that says what it is.
     void Target(const QWidget* widget, const QRect& hit, const QString& what = {})
     {
         ++report.controls;
+        if (what.isEmpty())
+            Name(widget);
         if (hit.width() < target || hit.height() < target)
             Fault(widget, QStringLiteral("%1clickable area %2 is under %3x%3")
                               .arg(what.isEmpty() ? QString() : what + QStringLiteral(": "))
                               .arg(SizeText(hit.size()))
                               .arg(target));
+    }
+
+    // The name a screen reader says for the control: its caption, its buddy label's or the one set for it.
+    // One without a letter or digit ("<", "...") says nothing of what the control does.
+    void Name(const QWidget* widget)
+    {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+        const QString name =
+            accessible != nullptr ? accessible->text(QAccessible::Name).trimmed() : QString();
+        if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            Fault(widget, name.isEmpty()
+                              ? QStringLiteral("has no accessible name")
+                              : QStringLiteral("accessible name \"%1\" does not say what it does").arg(name));
     }
 
     void Caption(const QWidget* widget, const QString& text, const QSize& room, const QString& what = {})

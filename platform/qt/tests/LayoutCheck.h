@@ -19,7 +19,8 @@ struct LayoutReport
 };
 
 // Measures a shown window as a head-pointer user meets it: every visible control that takes a click (its
-// clickable area, tabs and list rows each on their own) is at least targetPx square, no caption is wider
+// clickable area, tabs and list rows each on their own) is at least targetPx square and has an accessible
+// name that says what it does, no caption is wider
 // than the room its control gives it (by the control's own font metrics), and no two visible sibling
 // widgets overlap. Window thread.
 LayoutReport CheckWindow(const QString& name, QWidget* window, int targetPx);

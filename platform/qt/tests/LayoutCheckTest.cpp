@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -86,6 +87,14 @@ private Q_SLOTS:
                 list->item(i)->setSizeHint(QSize(80, 14));
             list->setGeometry(0, 0, 120, 100);
         }) << QStringLiteral("row 0");
+        QTest::newRow("picture-only button") << Builder([](QWidget& w) {
+            auto* button = new QPushButton(&w);
+            button->setIcon(w.style()->standardIcon(QStyle::SP_ArrowLeft));
+            button->setGeometry(0, 0, 40, 40);
+        }) << QStringLiteral("has no accessible name");
+        QTest::newRow("step button named by its caption") << Builder([](QWidget& w) {
+            (new QPushButton(QStringLiteral("<"), &w))->setGeometry(0, 0, 40, 40);
+        }) << QStringLiteral("does not say what it does");
     }
     void SeesEachFault()
     {
@@ -105,7 +114,9 @@ private Q_SLOTS:
                     auto* column = new QVBoxLayout(&w);
                     column->addWidget(new QCheckBox(QStringLiteral("Click Sound"), &w));
                     column->addWidget(new QRadioButton(QStringLiteral("Medium"), &w));
-                    column->addWidget(new QPushButton(QStringLiteral("<"), &w));
+                    auto* less = new QPushButton(QStringLiteral("<"), &w);
+                    less->setAccessibleName(QStringLiteral("Decrease speed"));
+                    column->addWidget(less);
                     column->addWidget(new QLabel(QStringLiteral("Movement Threshold (Pixels)"), &w));
                 },
                 target);
