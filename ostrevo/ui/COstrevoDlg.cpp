@@ -4,6 +4,7 @@
 #include "TargetStyle.h"
 #include "ToolbarGeometry.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -55,7 +56,46 @@ QString ClickState(ButtonLook look, const char* action)
     return QStringLiteral("Arms %1 for the next dwell").arg(what);
 }
 
+// A slot button as assistive technology sees it: a button with its own check state and one action, press.
+class SlotButtonAccessible final : public QAccessibleWidget
+{
+public:
+    explicit SlotButtonAccessible(SlotButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* button = static_cast<const SlotButton*>(widget());
+        state.checkable = button->HasState();
+        state.checked = button->HasState() && button->IsChecked();
+        state.pressed = button->isDown();
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            static_cast<SlotButton*>(widget())->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* SlotButtonFactory(const QString&, QObject* object)
+{
+    if (auto* button = dynamic_cast<SlotButton*>(object))
+        return new SlotButtonAccessible(button);
+    return nullptr;
+}
+
 } // namespace
+
+SlotButton::SlotButton(QWidget* parent, bool hasState) : QAbstractButton(parent), hasState(hasState)
+{
+    setFocusPolicy(Qt::NoFocus);
+    // Qt's accessibility owns the interfaces the factory makes; installed once for the program.
+    static const bool installed = (QAccessible::installFactory(SlotButtonFactory), true);
+    (void)installed;
+}
 
 void SlotButton::SetPicture(const QPixmap& shownPicture)
 {
@@ -63,9 +103,15 @@ void SlotButton::SetPicture(const QPixmap& shownPicture)
     update();
 }
 
-void SlotButton::SetState(bool checked, const QString& description)
+void SlotButton::SetState(bool nowChecked, const QString& description)
 {
-    setChecked(checked);
+    if (checked != nowChecked) {
+        checked = nowChecked;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
 }
@@ -101,11 +147,10 @@ COstrevoDlg::COstrevoDlg(const DialogServices& services)
     static constexpr Slot slotOrder[] = {Slot::OnOff, Slot::Single,  Slot::Double, Slot::Drag,
                                          Slot::Right, Slot::Options, Slot::Quit};
     for (const Slot slot : slotOrder) {
-        auto* button = new SlotButton(this);
+        auto* button = new SlotButton(this, slot != Slot::Options && slot != Slot::Quit);
         for (const SlotName& named : SlotNames)
             if (named.slot == slot)
                 button->setAccessibleName(QString::fromLatin1(named.name));
-        button->setCheckable(slot != Slot::Options && slot != Slot::Quit);
         connect(button, &QAbstractButton::clicked, this, [this, slot] { toolbar->OnButtonClicked(slot); });
         buttons[static_cast<std::size_t>(slot)] = button;
     }

@@ -37,22 +37,26 @@ struct DialogServices
 };
 
 // One slot button: a flat button that shows only its picture, centred. Its accessible name says its action;
-// the on/off and click buttons are checkable, checked while dwelling is on or while theirs is the default.
+// for assistive technology the on/off and click buttons are checkable, checked while dwelling is on or
+// while theirs is the default, and their one action is a press, as a click. Its own check state is not
+// Qt's: a press must reach the toolbar's logic, which alone decides the state.
 class SlotButton final : public QAbstractButton
 {
 public:
-    explicit SlotButton(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
+    SlotButton(QWidget* parent, bool hasState);
     void SetPicture(const QPixmap& picture);
-    // The picture's state for assistive technology: checked, and a description that says it in words.
+    // The picture's state in words and as checked.
     void SetState(bool checked, const QString& description);
+    bool HasState() const { return hasState; }
+    bool IsChecked() const { return checked; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // A click does not change the state by itself: the toolbar's logic sets it (SetState).
-    void nextCheckState() override {}
 
 private:
     QPixmap picture;
+    bool hasState;
+    bool checked = false;
 };
 
 // The toolbar window of Ostrevo: a frameless tool window titled "Ostrevo" with the eight slots, on top as

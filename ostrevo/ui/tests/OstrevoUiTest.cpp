@@ -5,6 +5,7 @@
 #include "TargetStyle.h"
 #include "ToolbarImages.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -284,21 +285,32 @@ void OstrevoUiTest::buttonsAreNamedByTheirActionAndSayTheirState()
         {Slot::Quit, "Quit Ostrevo"}};
     for (const auto& [slot, name] : names)
         QCOMPARE(dialog.Button(slot)->accessibleName(), QString::fromLatin1(name));
-    QVERIFY(dialog.Button(Slot::OnOff)->isChecked());
-    QVERIFY(dialog.Button(Slot::Right)->isChecked());
+    QVERIFY(dialog.Button(Slot::OnOff)->IsChecked());
+    QVERIFY(dialog.Button(Slot::Right)->IsChecked());
     QVERIFY(dialog.Button(Slot::Right)->accessibleDescription().startsWith(QStringLiteral("Default")));
-    QVERIFY(!dialog.Button(Slot::Single)->isChecked());
+    QVERIFY(!dialog.Button(Slot::Single)->IsChecked());
 
-    // Armed by a click: said in words; the click itself does not tick it, the logic does.
+    // Armed by a click: said in words; only a second one makes it the default.
     QTest::mouseClick(dialog.Button(Slot::Single), Qt::LeftButton);
-    QVERIFY(!dialog.Button(Slot::Single)->isChecked());
+    QVERIFY(!dialog.Button(Slot::Single)->IsChecked());
     QVERIFY(dialog.Button(Slot::Single)->accessibleDescription().startsWith(QStringLiteral("Armed")));
     QTest::mouseClick(dialog.Button(Slot::Single), Qt::LeftButton);
-    QVERIFY(dialog.Button(Slot::Single)->isChecked());
-    QVERIFY(!dialog.Button(Slot::Right)->isChecked());
+    QVERIFY(dialog.Button(Slot::Single)->IsChecked());
+    QVERIFY(!dialog.Button(Slot::Right)->IsChecked());
     QTest::mouseClick(dialog.Button(Slot::OnOff), Qt::LeftButton);
-    QVERIFY(!dialog.Button(Slot::OnOff)->isChecked());
+    QVERIFY(!dialog.Button(Slot::OnOff)->IsChecked());
     QVERIFY(dialog.Button(Slot::OnOff)->accessibleDescription().startsWith(QStringLiteral("Off")));
+
+    // As assistive technology reads and presses it: checkable, checked as the logic says, and its one
+    // action reaches the toolbar as a click does.
+    QAccessibleInterface* onOff = QAccessible::queryAccessibleInterface(dialog.Button(Slot::OnOff));
+    QVERIFY(onOff->state().checkable);
+    QVERIFY(!onOff->state().checked);
+    QCOMPARE(onOff->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    onOff->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(dialog.Logic().State().dwellOn, 1);
+    QVERIFY(onOff->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(dialog.Button(Slot::Quit))->state().checkable);
 }
 
 void OstrevoUiTest::dwellRingFillsBesideThePointerAndGoesWhenTheDwellFires()

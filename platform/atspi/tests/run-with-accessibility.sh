@@ -2,6 +2,7 @@
 # Runs the accessibility test on a private Xvfb with a session bus and the accessibility bus of its own:
 #   run-with-accessibility.sh TEST_WINDOW TEST_PROGRAM [ARGS...]
 # The test window is shown first; the test program finds its widgets through $TESSALY_ATSPI_WINDOW_INFO.
+# With "-" as TEST_WINDOW the test program starts on the bare display (it brings its own windows).
 set -euo pipefail
 if [ -z "${TESSALY_ATSPI_SESSION:-}" ]; then
     export TESSALY_ATSPI_SESSION=1
@@ -47,8 +48,10 @@ bus_up() {
 wait_for "the accessibility bus" bus_up
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export TESSALY_ATSPI_WINDOW_INFO="$work/window.info"
-"$window" "$TESSALY_ATSPI_WINDOW_INFO" >"$work/window.log" 2>&1 &
-pids+=($!)
-wait_for "the test window" test -s "$TESSALY_ATSPI_WINDOW_INFO"
+if [ "$window" != "-" ]; then
+    export TESSALY_ATSPI_WINDOW_INFO="$work/window.info"
+    "$window" "$TESSALY_ATSPI_WINDOW_INFO" >"$work/window.log" 2>&1 &
+    pids+=($!)
+    wait_for "the test window" test -s "$TESSALY_ATSPI_WINDOW_INFO"
+fi
 "$@"
