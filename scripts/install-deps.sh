@@ -15,6 +15,7 @@ packages=(
     pocketsphinx libpocketsphinx-dev pocketsphinx-en-us libsphinxbase-dev espeak-ng sox
     libcurl4-openssl-dev libudev-dev pulseaudio python3
     libevdev-dev qemu-system-x86 busybox-static cpio xz-utils
+    libwayland-dev wayland-protocols libxkbcommon-dev sway
     lintian appstream desktop-file-utils
 )
 
