@@ -30,6 +30,8 @@ struct QuietWorld final : ostrevo::ToolbarWindow,
     void LoadImages(int) override {}
     void ShowImages(const ostrevo::ButtonImages&) override {}
     void DefaultActionSet(int) override {}
+    void TargetSizeSet(bool) override {}
+    void ShowDwellProgress(Point, int, int) override {}
     void SetTopmost(bool) override {}
     void RaiseTopmost() override {}
     void SetMouseCapture(bool) override {}
