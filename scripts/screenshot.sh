@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of Tessaly on the demo camera, on a virtual display with a window manager:
-# the main window, the About box, the mini panel and the six pages of the settings sheet; and the Tracking
-# page following a face, on a video of the test face.
+# the main window, the About box, the mini panel and the six pages of the settings sheet, the Setup page
+# again with "Large targets" ticked; the Tracking page following a face, on a video of the test face; and
+# Ostrevo's toolbar and options.
 # screenshot.sh BUILD_DIR [OUTPUT_FOLDER]
 # The program runs from a copy in a temporary folder, so the build's own profiles stay as they are.
 set -euo pipefail
@@ -10,7 +11,9 @@ build=${1:?usage: screenshot.sh BUILD_DIR [OUTPUT_FOLDER]}
 out=$(mkdir -p "${2:-$top/resources/screenshots}" && cd "${2:-$top/resources/screenshots}" && pwd)
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-cp "$build/app/tessaly" "$folder/"
+cp "$build/app/tessaly" "$build/ostrevo/ui/ostrevo" "$folder/"
+# Settings of their own ("Large targets" is ticked below), so that the user's stay as they are.
+export XDG_CONFIG_HOME="$folder/config"
 "$build/platform/camera/tests/face-video" "$folder/face.mkv" "$folder/face-path.csv" 10
 cp -r "$top/resources/Help" "$folder/Help"
 mkdir "$folder/Profiles"
@@ -63,6 +66,11 @@ mkdir "$folder/Profiles"
         import -window "$sheet" -frame "$out/page-$page.png"
         xdotool windowactivate --sync "$sheet" key ctrl+Tab
     done
+    # Back on the Setup page: "Lar&ge targets" (Alt+G) grows every control to 44 pixels at once.
+    xdotool windowactivate --sync "$sheet" key alt+g
+    sleep 1
+    import -window "$sheet" -frame "$out/page-setup-large-targets.png"
+    xdotool windowactivate --sync "$sheet" key alt+g
     kill $tessaly; wait $tessaly 2>/dev/null || true
     # The face source on the looping video: the Tracking page, the last one, shows the face followed.
     TESSALY_CAMERA_SOURCE="face:video-loop:$folder/face.mkv" "$folder/tessaly" >/dev/null 2>&1 & tessaly=$!
@@ -73,5 +81,19 @@ mkdir "$folder/Profiles"
     xdotool windowactivate --sync "$sheet" key ctrl+shift+Tab
     sleep 3 # the face found, then followed while it glides
     import -window "$sheet" -frame "$out/page-tracking-face.png"
-    echo "wrote main-window.png, about-box.png, mini-panel.png and page-*.png in $out"
+    kill $tessaly; wait $tessaly 2>/dev/null || true
+    # Ostrevo alone (the demo camera moves the pointer, and Ostrevo would click where it rests): the
+    # toolbar at its saved place, then its options from the SETUP button, the sixth of its slots.
+    "$folder/ostrevo" >/dev/null 2>&1 & tessaly=$!
+    toolbar=$(wait_for "^Ostrevo$")
+    sleep 0.5
+    import -window "$toolbar" "$out/ostrevo-toolbar.png"
+    eval "$(xdotool getwindowgeometry --shell "$toolbar")"
+    xdotool mousemove $((X + WIDTH * 5 / 8 + WIDTH / 16)) $((Y + HEIGHT / 2)) click 1
+    options=$(wait_for "^Ostrevo Options$")
+    # The pointer rests away from both windows, so that the dwell it starts clicks nothing.
+    xdotool mousemove 1200 1000
+    sleep 0.5
+    import -window "$options" "$out/ostrevo-options.png"
+    echo "wrote main-window.png, about-box.png, mini-panel.png, page-*.png and ostrevo-*.png in $out"
 ' screenshot "$folder" "$out"
