@@ -120,7 +120,8 @@ void SlotButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Face);
-    const QPoint origin((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+    const QSizeF shown = picture.deviceIndependentSize();
+    const QPoint origin(qRound((width() - shown.width()) / 2), qRound((height() - shown.height()) / 2));
     painter.drawPixmap(origin + (isDown() ? QPoint(1, 1) : QPoint()), picture);
     painter.setPen(isDown() ? QColor(64, 64, 64) : QColor(255, 255, 255));
     painter.drawLine(0, 0, width() - 1, 0);
@@ -201,7 +202,7 @@ void COstrevoDlg::PostMessage(std::uint32_t message, std::uintptr_t wParam, std:
 void COstrevoDlg::LoadImages(int newAppSize)
 {
     appSize = newAppSize;
-    images.Load(appSize);
+    images.Load(appSize, devicePixelRatioF());
     imagesLoaded = true;
     moveHandle->setPixmap(images.Get(Picture::Move, ButtonLook::Normal));
 }

@@ -136,10 +136,12 @@ void Symbol(QPainter& painter, Picture picture, const QRectF& area)
 
 } // namespace
 
-QImage ToolbarImages::Draw(Picture picture, ButtonLook look, int appSize)
+QImage ToolbarImages::Draw(Picture picture, ButtonLook look, int appSize, qreal devicePixelRatio)
 {
     const Size size = PictureSize(appSize);
-    QImage image(size.width, size.height, QImage::Format_RGB888);
+    QImage image(qRound(size.width * devicePixelRatio), qRound(size.height * devicePixelRatio),
+                 QImage::Format_RGB888);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Face);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -197,14 +199,15 @@ int ToolbarImages::Index(Picture picture, ButtonLook look)
     return 0;
 }
 
-void ToolbarImages::Load(int appSize)
+void ToolbarImages::Load(int appSize, qreal devicePixelRatio)
 {
     for (const Picture picture : {Picture::On, Picture::Off, Picture::Setup, Picture::Exit, Picture::Move})
         pixmaps[Index(picture, ButtonLook::Normal)] =
-            QPixmap::fromImage(Draw(picture, ButtonLook::Normal, appSize));
+            QPixmap::fromImage(Draw(picture, ButtonLook::Normal, appSize, devicePixelRatio));
     for (const Picture picture : {Picture::Single, Picture::Double, Picture::Drag, Picture::Right}) {
         for (const ButtonLook look : {ButtonLook::Normal, ButtonLook::Armed, ButtonLook::Default})
-            pixmaps[Index(picture, look)] = QPixmap::fromImage(Draw(picture, look, appSize));
+            pixmaps[Index(picture, look)] =
+                QPixmap::fromImage(Draw(picture, look, appSize, devicePixelRatio));
     }
 }
 

@@ -23,16 +23,17 @@ enum class Picture
     Move
 };
 
-// Draws the toolbar's pictures in code: 24-bit images of 34x42, 44x54 or 60x74 pixels (AppSize 1, 2, 3), each
-// with its symbol and caption; click buttons also armed (dashed frame) and default (solid blue frame).
+// Draws the toolbar's pictures in code: 24-bit images of 34x42, 44x54 or 60x74 logical pixels (AppSize 1, 2,
+// 3), each with its symbol and caption; click buttons also armed (dashed frame) and default (solid blue
+// frame). Drawn at the screen's pixel density, so they stay sharp on a screen of twice the density.
 // Window thread (QPixmap).
 class ToolbarImages
 {
 public:
-    static QImage Draw(Picture picture, ButtonLook look, int appSize);
+    static QImage Draw(Picture picture, ButtonLook look, int appSize, qreal devicePixelRatio = 1.0);
 
-    // The 17 pictures of one size.
-    void Load(int appSize);
+    // The 17 pictures of one size, for a screen of this density.
+    void Load(int appSize, qreal devicePixelRatio = 1.0);
     const QPixmap& Get(Picture picture, ButtonLook look) const;
 
 private:

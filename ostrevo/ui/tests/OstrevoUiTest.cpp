@@ -1,6 +1,7 @@
 #include "CConfig.h"
 #include "COstrevoDlg.h"
 #include "OstrevoWorld.h"
+#include "PictureCheck.h"
 #include "SingleInstanceLock.h"
 #include "TargetStyle.h"
 #include "ToolbarImages.h"
@@ -52,6 +53,7 @@ private slots:
     void imagesOfEachStateAndSize_data();
     void imagesOfEachStateAndSize();
     void theSeventeenImagesOfASizeDiffer();
+    void imagesAreDrawnAnewAtTwiceTheDensity();
     void layoutFollowsSizeAndDwellState();
     void movingByMouseStaysOnTheMonitorAndIsSaved();
     void optionsActAtOnceAndCancelRestoresOnlyTheTimes();
@@ -136,6 +138,23 @@ void OstrevoUiTest::theSeventeenImagesOfASizeDiffer()
         }
         QCOMPARE(distinct.size(), std::size_t{17});
     }
+}
+
+void OstrevoUiTest::imagesAreDrawnAnewAtTwiceTheDensity()
+{
+    for (int appSize = 1; appSize <= 3; ++appSize)
+        for (const Picture picture :
+             {Picture::On, Picture::Single, Picture::Drag, Picture::Setup, Picture::Move}) {
+            const QImage single = ToolbarImages::Draw(picture, ButtonLook::Default, appSize);
+            const QImage twice = ToolbarImages::Draw(picture, ButtonLook::Default, appSize, 2.0);
+            QCOMPARE(twice.size(), single.size() * 2);
+            QCOMPARE(twice.deviceIndependentSize(), QSizeF(single.size()));
+            // Where the single picture has an edge, the double one has blocks of two colours: drawn, not
+            // enlarged.
+            QVERIFY2(
+                platform::qt::test::MixedBlocks(twice) >= platform::qt::test::EdgePixels(single) / 2,
+                qPrintable(QStringLiteral("size %1 picture %2").arg(appSize).arg(static_cast<int>(picture))));
+        }
 }
 
 void OstrevoUiTest::layoutFollowsSizeAndDwellState()

@@ -1,0 +1,49 @@
+// The programs' pictures as users see them: visible on a light and on a dark desktop, and drawn anew, not
+// enlarged, on a screen of twice the density.
+#include "PictureCheck.h"
+#include "SvgArtwork.h"
+
+#include <QGuiApplication>
+#include <QtTest>
+
+using platform::qt::test::EdgePixels;
+using platform::qt::test::MixedBlocks;
+using platform::qt::test::VisibleShare;
+
+class ArtworkTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void VisibleOnLightAndDarkAndSharpAtTwiceTheDensity_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("logo") << QStringLiteral("logo") << QSize(164, 24);
+        QTest::newRow("icon") << QStringLiteral("tessaly") << QSize(32, 32);
+        QTest::newRow("camera") << QStringLiteral("camera") << QSize(32, 32);
+    }
+    void VisibleOnLightAndDarkAndSharpAtTwiceTheDensity()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QImage single = tessaly::RenderArtwork(name, size, 1.0).toImage();
+        const QImage twice = tessaly::RenderArtwork(name, size, 2.0).toImage();
+        QCOMPARE(twice.size(), size * 2);
+        for (const QColor background :
+             {QColor(Qt::white), QColor(240, 240, 240), QColor(32, 32, 32), QColor(Qt::black)}) {
+            const double share = VisibleShare(twice, background);
+            QVERIFY2(
+                share >= 0.08,
+                qPrintable(
+                    QStringLiteral("%1 on %2: %3 of it visible").arg(name, background.name()).arg(share)));
+        }
+        const int edges = EdgePixels(single);
+        QVERIFY2(MixedBlocks(twice) >= edges / 2,
+                 qPrintable(QStringLiteral("%1 mixed blocks at 2x, %2 edge pixels at 1x")
+                                .arg(MixedBlocks(twice))
+                                .arg(edges)));
+    }
+};
+
+QTEST_MAIN(ArtworkTest)
+#include "ArtworkTest.moc"
