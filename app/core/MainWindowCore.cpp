@@ -161,7 +161,14 @@ int MainWindowCore::SetSpeech(bool on, bool report)
     if (services.speech == nullptr)
         return 0;
     return speech::SetSpeech(*services.speech, services.window, on, report, [this](int stringId) {
-        ShowMessage(stringId, MessageButtons::Ok, MessageIcon::Exclamation);
+        // An engine that is there but that others could have changed is named with the cause.
+        if (const std::optional<speech::EngineRefusal> refused = services.speech->Refusal())
+            ShowMessage(refused->cause == speech::EngineRefusal::Cause::OtherOwner
+                            ? IDS_SPEECH_ENGINE_NOT_OWNED
+                            : IDS_SPEECH_ENGINE_WRITABLE,
+                        MessageButtons::Ok, MessageIcon::Exclamation, {refused->path});
+        else
+            ShowMessage(stringId, MessageButtons::Ok, MessageIcon::Exclamation);
     });
 }
 

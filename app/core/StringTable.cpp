@@ -96,6 +96,14 @@ constexpr std::array texts{
     Entry{IDS_OFFER_PROFILE_FAILED,
           "Could not copy the file %s, which came with Tessaly, into your own folder for profiles, so it is "
           "not in your profile list."},
+    Entry{IDS_SPEECH_ENGINE_NOT_OWNED,
+          "The speech engine was not loaded, because %s belongs to another user, who could make its code "
+          "run as you. Voice activated commands have been turned off.\n\nTessaly loads a speech engine "
+          "only from files and folders that are yours or the system's and that no other user may change."},
+    Entry{IDS_SPEECH_ENGINE_WRITABLE,
+          "The speech engine was not loaded, because other users may change %s and so make its code run "
+          "as you. Voice activated commands have been turned off.\n\nTessaly loads a speech engine only "
+          "from files and folders that are yours or the system's and that no other user may change."},
     Entry{IDS_REASON_PERMISSION,
           "Your user account may not change this file or its folder (permission denied)."},
     Entry{IDS_REASON_DISK_FULL, "The disk is full, or your share of it is used up."},

@@ -22,9 +22,10 @@ class FakeShell final : public MainWindowShell
 {
 public:
     void SetTitle(const std::string& title) override { titles.push_back(title); }
-    MessageAnswer ShowMessageBox(int stringId, const std::string&, MessageButtons, MessageIcon) override
+    MessageAnswer ShowMessageBox(int stringId, const std::string& text, MessageButtons, MessageIcon) override
     {
         shown.push_back(stringId);
+        texts.push_back(text);
         // A box runs the window's messages while it is open.
         if (whileShown)
             whileShown();
@@ -37,6 +38,7 @@ public:
 
     std::vector<std::string> titles;
     std::vector<int> shown;
+    std::vector<std::string> texts;
     std::deque<MessageAnswer> answers;
     std::function<void()> whileShown;
     int endRequests = 0;

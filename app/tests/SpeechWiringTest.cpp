@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace tessaly {
 namespace {
@@ -24,8 +25,10 @@ public:
         return startResult;
     }
     void Stop() override { ++stops; }
+    std::optional<speech::EngineRefusal> Refusal() const override { return refusal; }
 
     int startResult = 0;
+    std::optional<speech::EngineRefusal> refusal;
     std::vector<std::uint32_t> startedWith;
     int stops = 0;
 };
@@ -78,15 +81,38 @@ protected:
     ScriptedRecognizer recognizer{timers};
 };
 
+// A missing engine and one refused because others could change it are told apart, the refused one with
+// the file or folder at fault.
 TEST_F(SpeechWiringTest, AFailedStartTellsTurnsSpeechOffAndSavesTheProfileAtOnce)
 {
-    recognizer.startResult = speech::EFail;
-    StartCore(true);
-    EXPECT_EQ(recognizer.startedWith, std::vector<std::uint32_t>{platform::UM_COMMAND});
-    EXPECT_EQ(shell.shown, std::vector<int>{IDS_SPEECH_FAILED});
-    EXPECT_FALSE(core->Clicks().speechReco);
-    EXPECT_FALSE(core->IsProfileModified());
-    EXPECT_NE(FileText("Profiles/Default.xml").find("<speechReco>0</speechReco>"), std::string::npos);
+    using Cause = speech::EngineRefusal::Cause;
+    const struct
+    {
+        std::optional<speech::EngineRefusal> refusal;
+        int message;
+    } cases[] = {
+        {std::nullopt, IDS_SPEECH_FAILED},
+        {speech::EngineRefusal{Cause::OtherOwner, "/opt/engine/smapi.so"}, IDS_SPEECH_ENGINE_NOT_OWNED},
+        {speech::EngineRefusal{Cause::WritableByOthers, "/tmp/engine"}, IDS_SPEECH_ENGINE_WRITABLE},
+    };
+    for (const auto& c : cases) {
+        recognizer.startResult = speech::EFail;
+        recognizer.startedWith.clear();
+        recognizer.refusal = c.refusal;
+        shell.shown.clear();
+        shell.texts.clear();
+        StartCore(true);
+        EXPECT_EQ(recognizer.startedWith, std::vector<std::uint32_t>{platform::UM_COMMAND});
+        ASSERT_EQ(shell.shown, std::vector<int>{c.message});
+        if (c.refusal) {
+            EXPECT_NE(shell.texts.front().find(c.refusal->path), std::string::npos) << shell.texts.front();
+        }
+        EXPECT_FALSE(core->Clicks().speechReco);
+        EXPECT_FALSE(core->IsProfileModified());
+        EXPECT_NE(FileText("Profiles/Default.xml").find("<speechReco>0</speechReco>"), std::string::npos);
+        core->OnDestroy();
+        core.reset();
+    }
 }
 
 TEST_F(SpeechWiringTest, SpeechRunsWhenTheProfileAsksAndStopsAtTheEnd)

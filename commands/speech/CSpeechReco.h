@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CHiddenWnd.h"
+#include "EngineTrust.h"
+
+#include <optional>
 
 namespace tessaly::speech {
 
@@ -16,6 +19,8 @@ public:
     // 0 on success, a negative code (EFail) when the engine cannot be loaded.
     virtual int Start(platform::MessageTarget& target, std::uint32_t message) = 0;
     virtual void Stop() = 0;
+    // Why the last Start refused an engine that is there; none when it was not refused.
+    virtual std::optional<EngineRefusal> Refusal() const { return std::nullopt; }
 };
 
 // The platform's generic failure code.

@@ -56,12 +56,13 @@ int CVVSpeechReco::Start(platform::MessageTarget& newTarget, std::uint32_t newMe
 {
     target = &newTarget;
     message = newMessage;
+    refusal.reset();
     std::string folder = settings.GetString(EngineSection, EngineFolderName, "");
     if (folder.empty())
         folder = options.installedEngineFolder;
     if (folder.empty() || folder.size() > MaxEngineFolderBytes)
         return EFail;
-    std::unique_ptr<SpeechEngine> loaded = SpeechEngine::Load(folder);
+    std::unique_ptr<SpeechEngine> loaded = SpeechEngine::Load(folder, refusal);
     if (!loaded)
         return EFail;
     // Starting again reuses a loaded library; another folder's library is stopped before it is let go.

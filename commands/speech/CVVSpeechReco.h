@@ -80,6 +80,7 @@ public:
     int Start(platform::MessageTarget& target, std::uint32_t message) override;
     void Stop() override;
 
+    std::optional<EngineRefusal> Refusal() const override { return refusal; }
     bool IsRunning() const { return engine != nullptr; }
     short AudioLevel() const { return audioLevel; }
 
@@ -98,6 +99,7 @@ private:
     const platform::SettingsStore& settings;
     Options options;
     std::unique_ptr<SpeechEngine> engine;
+    std::optional<EngineRefusal> refusal;
     platform::MessageTarget* target = nullptr;
     std::uint32_t message = 0;
     short audioLevel = 0;

@@ -32,15 +32,31 @@ template <typename Function> bool Resolve(const SharedLibrary& library, const ch
 
 } // namespace
 
-std::unique_ptr<SpeechEngine> SpeechEngine::Load(const std::string& folder)
+std::unique_ptr<SharedLibrary> SharedLibrary::OpenTrusted(const std::string& folder, const std::string& path,
+                                                          std::optional<EngineRefusal>& refusal)
 {
+    const TrustedLibraryFile file = OpenTrustedLibrary(folder, path, refusal);
+    if (!file.IsOpen())
+        return nullptr;
+    // Only the user or root could change trusted folders in between; that the path still names the
+    // checked file is made sure of all the same.
+    std::unique_ptr<SharedLibrary> library = Open(file.Path());
+    if (library && !file.StillAtItsPath())
+        library.reset();
+    return library;
+}
+
+std::unique_ptr<SpeechEngine> SpeechEngine::Load(const std::string& folder,
+                                                 std::optional<EngineRefusal>& refusal)
+{
+    refusal.reset();
     if (folder.empty())
         return nullptr;
     std::unique_ptr<SpeechEngine> engine(new SpeechEngine);
-    engine->smapi = SharedLibrary::Open(folder + "/" + SmapiFileName);
+    engine->smapi = SharedLibrary::OpenTrusted(folder, folder + "/" + SmapiFileName, refusal);
     if (!engine->smapi)
         return nullptr;
-    engine->compiler = SharedLibrary::Open(folder + "/" + CompilerFileName);
+    engine->compiler = SharedLibrary::OpenTrusted(folder, folder + "/" + CompilerFileName, refusal);
     if (!engine->compiler)
         return nullptr;
     const SharedLibrary& s = *engine->smapi;

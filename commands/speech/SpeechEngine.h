@@ -1,8 +1,10 @@
 #pragma once
 
+#include "EngineTrust.h"
 #include "SmApi.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tessaly::speech {
@@ -13,6 +15,9 @@ class SharedLibrary
 public:
     // None when the file cannot be loaded.
     static std::unique_ptr<SharedLibrary> Open(const std::string& path);
+    // Loaded only when no other user could have changed the file or its folders (OpenTrustedLibrary).
+    static std::unique_ptr<SharedLibrary> OpenTrusted(const std::string& folder, const std::string& path,
+                                                      std::optional<EngineRefusal>& refusal);
     ~SharedLibrary();
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
@@ -33,8 +38,10 @@ public:
     static constexpr const char* SmapiFileName = "smapi.so";
     static constexpr const char* CompilerFileName = "vtbnfc31.so";
 
-    // None when a library cannot be loaded or an entry point is missing.
-    static std::unique_ptr<SpeechEngine> Load(const std::string& folder);
+    // None when a library cannot be loaded or an entry point is missing; refusal says why when a library
+    // is there but others could have changed it.
+    static std::unique_ptr<SpeechEngine> Load(const std::string& folder,
+                                              std::optional<EngineRefusal>& refusal);
     bool SameLibraryAs(const SpeechEngine& other) const { return smapi->Handle() == other.smapi->Handle(); }
 
     decltype(&::SmApiVersionCheck) SmApiVersionCheck = nullptr;

@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace tessaly::speech {
 namespace {
@@ -132,6 +135,136 @@ TEST_F(Recognizer, WithoutAnEngineSpeechFailsAndReportsOnlyWhenAsked)
         }
     }
     EXPECT_FALSE(speechtest::IsLoaded(EngineLibrary));
+}
+
+// An engine that other users could have changed is never loaded, whatever part of its path they could
+// change, and the refusal names the cause and the file or folder at fault.
+TEST_F(Recognizer, AnEngineOthersCouldChangeIsNotLoadedAndTheCauseIsNamed)
+{
+    namespace fs = std::filesystem;
+    using Cause = EngineRefusal::Cause;
+    const bool root = geteuid() == 0;
+    constexpr uid_t Nobody = 65534;
+    // A copy of the test engine in folder/name (made with the given mode), so it loads apart from others.
+    const auto engineCopy = [&](const fs::path& where) {
+        fs::create_directories(where);
+        for (const char* library : {"smapi.so", "vtbnfc31.so"})
+            fs::copy_file(fs::path(EngineDir) / library, where / library);
+        return where;
+    };
+    const struct
+    {
+        const char* what;
+        bool needsRoot;
+        // Makes the engine folder to store; gives the path the refusal must name.
+        std::function<std::pair<fs::path, fs::path>(const fs::path&)> make;
+        std::optional<Cause> cause;
+    } cases[] = {
+        {"folder anyone may write", false,
+         [&](const fs::path& base) {
+             const fs::path engine = engineCopy(base / "engine");
+             chmod(engine.c_str(), 0777);
+             return std::pair{engine, engine};
+         },
+         Cause::WritableByOthers},
+        {"shared folder with the sticky bit", false,
+         [&](const fs::path& base) {
+             const fs::path engine = engineCopy(base / "engine");
+             chmod(engine.c_str(), 01777);
+             return std::pair{engine, engine};
+         },
+         Cause::WritableByOthers},
+        {"folder of another user", true,
+         [&](const fs::path& base) {
+             const fs::path engine = engineCopy(base / "engine");
+             EXPECT_EQ(chown(engine.c_str(), Nobody, Nobody), 0);
+             return std::pair{engine, engine};
+         },
+         Cause::OtherOwner},
+        {"library of another user", true,
+         [&](const fs::path& base) {
+             const fs::path engine = engineCopy(base / "engine");
+             EXPECT_EQ(chown((engine / "smapi.so").c_str(), Nobody, Nobody), 0);
+             return std::pair{engine, engine / "smapi.so"};
+         },
+         Cause::OtherOwner},
+        {"library the group may write", false,
+         [&](const fs::path& base) {
+             const fs::path engine = engineCopy(base / "engine");
+             chmod((engine / "smapi.so").c_str(), 0775);
+             return std::pair{engine, engine / "smapi.so"};
+         },
+         Cause::WritableByOthers},
+        {"compiler anyone may write", false,
+         [&](const fs::path& base) {
+             const fs::path engine = engineCopy(base / "engine");
+             chmod((engine / "vtbnfc31.so").c_str(), 0757);
+             return std::pair{engine, engine / "vtbnfc31.so"};
+         },
+         Cause::WritableByOthers},
+        {"a folder above anyone may write", false,
+         [&](const fs::path& base) {
+             const fs::path engine = engineCopy(base / "open" / "engine");
+             chmod((base / "open").c_str(), 0777);
+             return std::pair{engine, base / "open"};
+         },
+         Cause::WritableByOthers},
+        {"a link in a folder anyone may write", false,
+         [&](const fs::path& base) {
+             const fs::path engine = engineCopy(base / "engine");
+             fs::create_directories(base / "open");
+             fs::create_directory_symlink(engine, base / "open" / "link");
+             chmod((base / "open").c_str(), 0777);
+             return std::pair{base / "open" / "link", base / "open"};
+         },
+         Cause::WritableByOthers},
+        {"library linked from another user's folder", true,
+         [&](const fs::path& base) {
+             const fs::path theirs = engineCopy(base / "theirs");
+             EXPECT_EQ(chown(theirs.c_str(), Nobody, Nobody), 0);
+             fs::create_directories(base / "engine");
+             for (const char* library : {"smapi.so", "vtbnfc31.so"})
+                 fs::create_symlink(theirs / library, base / "engine" / library);
+             return std::pair{base / "engine", theirs};
+         },
+         Cause::OtherOwner},
+        // Below a shared folder of root's with the sticky bit, as /tmp is, a folder of the user's is safe.
+        {"own folder below a sticky one of root's", true,
+         [&](const fs::path& base) {
+             fs::create_directories(base / "tmp");
+             chmod((base / "tmp").c_str(), 01777);
+             const fs::path engine = engineCopy(base / "tmp" / "engine");
+             return std::pair{engine, fs::path{}};
+         },
+         std::nullopt},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        if (c.needsRoot && !root)
+            continue;
+        const fs::path base = folder / ("trust-" + std::to_string(round++));
+        const auto [engine, atFault] = c.make(base);
+        settings.SetString(CVVSpeechReco::EngineSection, CVVSpeechReco::EngineFolderName, engine.string());
+        const int result = reco.Start(window, platform::UM_COMMAND);
+        if (c.cause) {
+            EXPECT_EQ(result, EFail) << c.what;
+            EXPECT_EQ(reco.Refusal(), (EngineRefusal{*c.cause, atFault.string()})) << c.what;
+            EXPECT_FALSE(reco.IsRunning()) << c.what;
+            EXPECT_FALSE(speechtest::IsLoaded((engine / "smapi.so").string())) << c.what;
+        } else {
+            EXPECT_EQ(result, 0) << c.what;
+            EXPECT_EQ(reco.Refusal(), std::nullopt) << c.what;
+            reco.Stop();
+        }
+        // Let the test folder be removed again.
+        for (const auto& entry : fs::recursive_directory_iterator(base))
+            if (!entry.is_symlink())
+                chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
+    }
+    // A missing engine is no refusal: the plain message says what is needed.
+    settings.SetString(CVVSpeechReco::EngineSection, CVVSpeechReco::EngineFolderName, folder.string());
+    EXPECT_EQ(reco.Start(window, platform::UM_COMMAND), EFail);
+    EXPECT_EQ(reco.Refusal(), std::nullopt);
 }
 
 TEST_F(Recognizer, TheProgramsOwnEngineServesWhileNoneIsStoredAndAStoredOneWins)
