@@ -16,6 +16,7 @@
 #include "Priority.h"
 #include "ProgramFolders.h"
 #include "QtSettingsStore.h"
+#include "QuitSignals.h"
 #include "SocketMessageLink.h"
 #include "SteadyClock.h"
 #include "UserFolder.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTranslator>
 
 #include <cstdio>
@@ -105,6 +107,9 @@ int CTessalyApp::InitInstance()
                              QString::fromUtf8(StringTable::Text(IDS_VELTRANE_RUNNING)));
         return 1;
     }
+    // From here a logout, systemctl --user stop, Ctrl+C or kill ends the program through its quit path; a
+    // signal that comes before the window runs waits for it.
+    QuitSignals quitSignals;
     SocketMessageLink link;
     if (instanceGuard->AlreadyExisted()) {
         // Another Tessaly runs: it brings its shown window forward, if it has one, and this one ends.
@@ -184,6 +189,12 @@ int CTessalyApp::InitInstance()
     services.grammarFolder = GrammarFolder(user, programData);
     services.speechEngine = SpeechEngineFolder();
     CTessalyDlg mainWindow(services, std::move(camera));
+    QSocketNotifier quitNotifier(quitSignals.Fd(), QSocketNotifier::Read);
+    quitNotifier.setEnabled(quitSignals.Fd() >= 0);
+    QObject::connect(&quitNotifier, &QSocketNotifier::activated, &mainWindow, [&quitSignals, &mainWindow] {
+        if (quitSignals.Take() != 0)
+            mainWindow.OnEndSession();
+    });
     // Other programs find the shown window by its marker; the window keeps it current.
     const auto published = link.Publish("#32770", "Tessaly", 0, mainWindow);
     mainWindow.SetLinkWindow(published.get());

@@ -38,6 +38,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace tessaly {
 
 namespace {
@@ -379,12 +381,26 @@ void CTessalyDlg::EndWindow()
 
 void CTessalyDlg::OnEndSession()
 {
-    // The session manager logs the user out: nothing is asked; the shutdown runs as the window ends.
+    // The session manager logs the user out, or a signal ends the program: nothing is asked; the shutdown
+    // runs as the window ends.
     if (ended)
         return;
+    // Nobody is there to answer any more: every later message goes to the standard error instead.
+    sessionEnding = true;
     core->OnEndSession();
     RemoveTrayIcon();
     EndWindow();
+    // A question or dialog open at this moment is answered No or Cancel, so that its own loop gives way to
+    // the shutdown.
+    for (int open = 0; open < 32; ++open) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == this)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
 }
 
 void CTessalyDlg::setVisible(bool visible)
@@ -656,6 +672,10 @@ MessageAnswer CTessalyDlg::ShowMessageBox(int stringId, const std::string& text,
                                           MessageIcon icon)
 {
     const QString message = QString::fromStdString(text);
+    if (sessionEnding) {
+        std::fprintf(stderr, "tessaly: %s\n", text.c_str());
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+    }
     if (messageBoxHandler)
         return messageBoxHandler(stringId, message, buttons, icon);
     QWidget* owner = miniPanel && miniPanel->isVisible() ? static_cast<QWidget*>(miniPanel.get())

@@ -131,7 +131,8 @@ public:
     void OnDestroy();
     bool IsEnded() const { return ended; }
 
-    // The session ends (logout): a modified profile is saved without asking, then the window ends.
+    // The session ends (logout) or a signal ends the program: a modified profile is saved without asking,
+    // open dialogs are cancelled, then the window ends as at a quit.
     void OnEndSession();
     void ShowMainWindow(bool show);
     void ShowPanelInUse();
@@ -238,6 +239,7 @@ private:
     std::unique_ptr<DwellToolbarLink> dwellToolbar;
     bool mainShown = false;
     bool ended = false;
+    bool sessionEnding = false;
     bool initialized = false;
     bool destroyed = false;
     bool fillingCombo = false;

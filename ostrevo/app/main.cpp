@@ -4,6 +4,7 @@
 #include "ProgramFolders.h"
 #include "QtSettingsStore.h"
 #include "QtSoundPlayer.h"
+#include "QuitSignals.h"
 #include "SingleInstanceLock.h"
 #include "SocketMessageLink.h"
 #include "X11Desktop.h"
@@ -11,6 +12,8 @@
 #include "platform/InfoOptions.h"
 
 #include <QApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
 
 namespace {
 
@@ -33,6 +36,8 @@ int main(int argc, char* argv[])
         return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrevo"));
+    // A logout, systemctl --user stop, Ctrl+C or kill ends the toolbar as Tessaly's close does.
+    platform::linux_desktop::QuitSignals quitSignals;
     platform::linux_desktop::SocketMessageLink link;
     // A second start brings the running toolbar forward and ends.
     const ostrevo::SingleInstanceLock instance(ostrevo::SingleInstanceLock::DefaultPath());
@@ -52,6 +57,14 @@ int main(int argc, char* argv[])
         ostrevo::DialogServices{desktop, desktop, store, sounds, tessaly, desktop.IsOpen()});
     QObject::connect(&toolbar, &ostrevo::COstrevoDlg::ended, &application, &QApplication::quit,
                      Qt::QueuedConnection);
+    QSocketNotifier quitNotifier(quitSignals.Fd(), QSocketNotifier::Read);
+    quitNotifier.setEnabled(quitSignals.Fd() >= 0);
+    QObject::connect(&quitNotifier, &QSocketNotifier::activated, &toolbar, [&quitSignals, &toolbar] {
+        if (quitSignals.Take() != 0)
+            toolbar.Logic().SaveAndClose();
+    });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &toolbar,
+                     [&toolbar](QSessionManager&) { toolbar.Logic().SaveAndClose(); });
     // Tessaly finds the toolbar by the standard dialog class and its title; it is published before the
     // toolbar starts, so that no hello can be answered before Tessaly could find the sender.
     const auto published = link.Publish("#32770", "Ostrevo", 0, toolbar);

@@ -525,6 +525,16 @@ void Toolbar::OnDialogKey()
         End(false);
 }
 
+void Toolbar::SaveAndClose()
+{
+    if (state.ended)
+        return;
+    // An open question had put the single click in as default; the user's own default is kept.
+    if (state.confirming == 1)
+        SelectDefault(static_cast<ostrevo::DwellAction>(state.savedDefault));
+    End(true);
+}
+
 void Toolbar::OnMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t)
 {
     if (state.ended)
@@ -540,10 +550,7 @@ void Toolbar::OnMessage(std::uint32_t message, std::uintptr_t wParam, std::intpt
         Quit();
         break;
     case DwellCommand::SaveAndClose:
-        // An open question had put the single click in as default; the user's own default is kept.
-        if (state.confirming == 1)
-            SelectDefault(static_cast<ostrevo::DwellAction>(state.savedDefault));
-        End(true);
+        SaveAndClose();
         break;
     case DwellCommand::DwellOn:
     case DwellCommand::DwellOff:

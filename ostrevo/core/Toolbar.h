@@ -90,6 +90,9 @@ public:
     void OptionsClosed();
     // Enter or Esc on the toolbar: the dialog ends without saving and without telling Tessaly.
     void OnDialogKey();
+    // Tessaly closes the toolbar, the session ends or a signal ends the program: a held drag is let go and
+    // the settings saved, without a question and without telling Tessaly (the user did not quit Ostrevo).
+    void SaveAndClose();
 
     // Operations of the toolbar.
     void UpdateImages();

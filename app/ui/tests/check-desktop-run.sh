@@ -21,19 +21,7 @@ locks=$XDG_RUNTIME_DIR/quillon
 mkdir -p -m 700 "$locks"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-window_named() { # PATTERN: the first shown window so named, or nothing after 10 s
-    for _ in $(seq 1 100); do
-        xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 && return
-        sleep 0.1
-    done
-}
-ends_within() { # PID SECONDS: waits for the process and returns its status; fails when it runs on
-    for _ in $(seq 1 $(($2 * 10))); do
-        kill -0 "$1" 2>/dev/null || { wait "$1" && return 0 || return $?; }
-        sleep 0.1
-    done
-    fail "process $1 still runs after $2 s"
-}
+. "$(dirname "$0")/desktop-waits.sh"
 
 # Veltrane runs: message 2010 in a box titled "Tessaly", no main window, and the program ends.
 exec {veltrane}>"$locks/{4BC482E9-655D-4070-8EFE-1ECE585874AB}.lock"
@@ -69,6 +57,8 @@ ends_within $first 10 || fail "Tessaly ended with status $?"
 first=
 flock -n "$locks/AD7B7D4B-D9FE-417F-BE04-B2AF057275E3.lock" true || fail "the instance lock is still held"
 [ -z "$(ls -A "$locks/link" 2>/dev/null)" ] || fail "sockets left behind: $(ls "$locks/link")"
-if xinput query-state "Virtual core pointer" | grep -q "=down"; then fail "a mouse button stays pressed"; fi
+# The XTest pointer carries the program's presses (the master pointer cannot be queried).
+pointer=$(xinput query-state "Virtual core XTEST pointer") || fail "the XTest pointer cannot be queried"
+if grep -q "=down" <<<"$pointer"; then fail "a mouse button stays pressed"; fi
 grep -q "Default" "$folder/TessalyInit.xml" || fail "no init file written at the end"
 echo "ok: quitting ends every thread and leaves no lock, socket or pressed button"
