@@ -141,10 +141,14 @@ void TessalyWindowsTest::enterIsIgnoredAndEscAsksToQuit()
     QCOMPARE(harness.boxes, std::vector<int>{IDS_CONFIRM_QUIT});
     QCOMPARE(harness.texts.back(), QStringLiteral("Are you sure you want to quit?"));
     QVERIFY(!window.IsEnded());
+    // The Quit button, a pointer's way out, asks the same question; No keeps the program.
+    QTest::mouseClick(Button(window, IDC_QUIT), Qt::LeftButton);
+    QCOMPARE(harness.boxes, (std::vector<int>{IDS_CONFIRM_QUIT, IDS_CONFIRM_QUIT}));
+    QVERIFY(!window.IsEnded());
 
     harness.answer = MessageAnswer::Yes;
     window.close();
-    QCOMPARE(harness.boxes.size(), std::size_t{2});
+    QCOMPARE(harness.boxes.size(), std::size_t{3});
     QVERIFY(window.IsEnded());
     window.OnDestroy();
     QVERIFY(!window.isVisible() && !window.IsTrayIconShown());
