@@ -5,6 +5,7 @@
 #include "QtSettingsStore.h"
 #include "QtSoundPlayer.h"
 #include "QuitSignals.h"
+#include "ScaledDesktop.h"
 #include "SingleInstanceLock.h"
 #include "SocketMessageLink.h"
 #include "X11Desktop.h"
@@ -12,6 +13,7 @@
 #include "platform/InfoOptions.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
@@ -53,8 +55,10 @@ int main(int argc, char* argv[])
     ostrevo::QtSoundPlayer sounds(
         QString::fromStdString(platform::linux_desktop::ProgramDataFolder().string()));
     ostrevo::LinkTessalyFinder tessaly(link);
+    // The toolbar works in Qt's logical pixels, the display server in device pixels.
+    ostrevo::ScaledDesktop scaled(desktop, desktop, QGuiApplication::primaryScreen()->devicePixelRatio());
     ostrevo::COstrevoDlg toolbar(
-        ostrevo::DialogServices{desktop, desktop, store, sounds, tessaly, desktop.IsOpen()});
+        ostrevo::DialogServices{scaled, scaled, store, sounds, tessaly, desktop.IsOpen()});
     QObject::connect(&toolbar, &ostrevo::COstrevoDlg::ended, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     QSocketNotifier quitNotifier(quitSignals.Fd(), QSocketNotifier::Read);

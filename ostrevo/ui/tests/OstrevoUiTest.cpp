@@ -2,6 +2,7 @@
 #include "COstrevoDlg.h"
 #include "OstrevoWorld.h"
 #include "PictureCheck.h"
+#include "ScaledDesktop.h"
 #include "SingleInstanceLock.h"
 #include "TargetStyle.h"
 #include "ToolbarImages.h"
@@ -62,6 +63,7 @@ private slots:
     void buttonsAreNamedByTheirActionAndSayTheirState();
     void dwellRingFillsBesideThePointerAndGoesWhenTheDwellFires();
     void largeTargetsGrowTheToolbarAndTheDialogsAtOnce();
+    void onAScaledScreenThePointerFindsTheButtonsUnderIt();
     void singleInstance();
 };
 
@@ -386,6 +388,28 @@ void OstrevoUiTest::largeTargetsGrowTheToolbarAndTheDialogsAtOnce()
     QCOMPARE(world.stored["LargeTargets"], 1);
     QCOMPARE(world.stored["DwellRing"], 0);
     platform::qt::ApplyTargetSize(platform::qt::NormalTargetPx);
+}
+
+void OstrevoUiTest::onAScaledScreenThePointerFindsTheButtonsUnderIt()
+{
+    // The display server's pixels are twice Qt's: 2048x1536 for the 1024x768 the window system lays out.
+    World world;
+    world.stored = {{"SaveX", 100}, {"SaveY", 40}};
+    struct : platform::Monitors
+    {
+        std::vector<platform::MonitorInfo> Enumerate() const override
+        {
+            return {{platform::Rect{0, 0, 2048, 1536}, platform::Rect{0, 0, 2048, 1500}}};
+        }
+    } monitors;
+    ScaledDesktop scaled(world, monitors, 2.0);
+    QCOMPARE(scaled.Enumerate().front().workArea, (platform::Rect{0, 0, 1024, 750}));
+    COstrevoDlg dialog(DialogServices{scaled, scaled, world, world, world});
+    dialog.Start();
+    QCOMPARE(dialog.geometry(), QRect(100, 40, 320, 48));
+    const QPoint quit = dialog.Button(Slot::Quit)->geometry().center() + dialog.pos();
+    world.cursor = {quit.x() * 2, quit.y() * 2};
+    QCOMPARE(dialog.Logic().ButtonUnder(scaled.GetCursorPos()), std::optional<Slot>(Slot::Quit));
 }
 
 void OstrevoUiTest::singleInstance()
