@@ -238,6 +238,9 @@ int main(int argc, char** argv)
     }
     const std::string command = argv[1];
     const std::string app = argv[2];
+    // A press that opens a modal window is answered only when the window closes: wait for no answer long.
+    if (command == "press")
+        atspi_set_timeout(1000, 15000);
     if (command == "check")
         return Check(app, std::vector<std::string>(argv + 3, argv + argc));
     if ((command == "press" || command == "state") && argc == 4)

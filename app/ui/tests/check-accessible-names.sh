@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Both programs as a screen reader meets them over AT-SPI (run by run-with-accessibility.sh, whose
-# accessibility bus the programs join): no control of Tessaly's main window and settings sheet, or of
-# Ostrevo's toolbar and options, is without a name that says what it does; the step buttons and Ostrevo's
+# accessibility bus the programs join): no control of Tessaly's main window, settings sheet, About box,
+# hot-key and new-profile dialogs and quit question, or of Ostrevo's toolbar, options and quit question, is
+# without a name that says what it does; the step buttons and Ostrevo's
 # buttons read as their actions, and Ostrevo's click buttons say whether they are armed or the default.
 # check-accessible-names.sh PROBE TESSALY OSTREVO
 set -euo pipefail
@@ -46,6 +47,21 @@ TESSALY_CAMERA_SOURCE=demo "$folder/tessaly" >"$folder/tessaly.log" 2>&1 & progr
     "Decrease the time until snap" "Increase the time until snap" \
     "Decrease the stick duration time" "Increase the stick duration time" \
     "Decrease the object size" "Increase the object size" "Large targets"
+# The dialogs a dwell user opens from there, each read and closed again through its own button.
+"$probe" press Tessaly "About..."
+"$probe" check Tessaly "OK"
+"$probe" press Tessaly "OK"
+"$probe" press Tessaly "Change the left click hot key"
+"$probe" check Tessaly "Cancel"
+"$probe" press Tessaly "Cancel"
+"$probe" press Tessaly "New..."
+"$probe" check Tessaly "OK" "Cancel"
+"$probe" press Tessaly "Cancel"
+"$probe" press Tessaly "Close"
+"$probe" press Tessaly "Quit"
+"$probe" check Tessaly "Yes" "No"
+"$probe" press Tessaly "No"
+"$probe" check Tessaly "Quit"
 stop
 
 "$3" >"$folder/ostrevo.log" 2>&1 & program=$!
@@ -59,5 +75,12 @@ reads "Right click" "unchecked Armed:*"
 "$probe" press Ostrevo "Options"
 "$probe" check Ostrevo "Small" "Medium" "Large" "On" "Off" "Always On" "Click Sound" "Large targets" \
     "Dwell ring" "OK" "Cancel"
-stop
+"$probe" press Ostrevo "OK"
+"$probe" press Ostrevo "Quit Ostrevo"
+"$probe" check Ostrevo "Yes" "No"
+"$probe" press Ostrevo "Yes"
+for _ in $(seq 1 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program" 2>/dev/null && fail "Ostrevo runs on after Yes to its quit question"
+wait "$program" || true
+program=
 echo "ok: every control of both programs has a name, and the buttons read as their actions"
