@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -42,7 +43,8 @@ FileResult WriteFileAtomically(const std::filesystem::path& target, std::string_
 {
     if (target.filename().empty())
         return {EISDIR};
-    // A hidden name that does not end in the target's extension, so no listing takes it for a profile.
+    // A hidden name that does not end in the target's extension, so no listing takes it for a profile
+    // (RemoveStaleTemporaries knows it by this shape).
     const std::filesystem::path folder = target.parent_path();
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -80,6 +82,38 @@ FileResult WriteFileAtomically(const std::filesystem::path& target, std::string_
         ::close(folderFd);
     }
     return {};
+}
+
+namespace {
+
+// ".<target>.XXXXXX": mkstemp fills the six places with letters and digits.
+bool IsTemporaryName(std::string_view name, std::string_view extension)
+{
+    constexpr std::size_t Unique = 6;
+    if (name.size() < 1 + extension.size() + 1 + Unique + 1 || name.front() != '.')
+        return false;
+    const std::string_view unique = name.substr(name.size() - Unique);
+    const std::string_view target = name.substr(1, name.size() - Unique - 2);
+    return name[name.size() - Unique - 1] == '.' && target.size() > extension.size() &&
+           target.ends_with(extension) &&
+           std::ranges::all_of(unique, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+} // namespace
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view extension)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::path& path = entries->path();
+        struct stat status
+        {};
+        if (!IsTemporaryName(path.filename().string(), extension) || ::lstat(path.c_str(), &status) != 0 ||
+            !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+            continue;
+        ::unlink(path.c_str());
+    }
 }
 
 } // namespace tessaly

@@ -37,4 +37,9 @@ private:
 // step's errno value.
 FileResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, DiskWriter& disk);
 
+// Removes the temporary files that saves killed halfway left in folder for targets ending in extension:
+// only regular files of the running user named as WriteFileAtomically names them. Call before anything
+// is saved there (one instance of the program runs at a time).
+void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view extension);
+
 } // namespace tessaly

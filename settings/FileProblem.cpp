@@ -1,5 +1,7 @@
 #include "FileProblem.h"
 
+#include "SmallFile.h"
+
 #include <cerrno>
 
 namespace tessaly {
@@ -18,6 +20,11 @@ int FileReasonId(int errorNumber)
     case ENOENT:
     case ENOTDIR:
         return MsgReasonMissing;
+    case EISDIR:
+    case NotARegularFile:
+        return MsgReasonNotAFile;
+    case FileTooLarge:
+        return MsgReasonTooLarge;
     default:
         return MsgReasonOther;
     }

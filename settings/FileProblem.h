@@ -12,6 +12,8 @@ enum FileReason : int
     MsgReasonMissing = 2043,
     // "%s": the system's own words for the error.
     MsgReasonOther = 2044,
+    MsgReasonNotAFile = 2045,
+    MsgReasonTooLarge = 2046,
 };
 
 // The reason's string id for an errno value.

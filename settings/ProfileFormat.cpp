@@ -3,6 +3,8 @@
 #include "AtomicFile.h"
 #include "ProfileName.h"
 #include "SettingsMessages.h"
+#include "SmallFile.h"
+#include "StagedProfile.h"
 
 #include "Quillon/XmlUtils.h"
 
@@ -11,7 +13,6 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <locale>
 #include <sstream>
 
@@ -522,54 +523,61 @@ bool ReadSetup(const xercesc::DOMElement* section, SetupSettings& setup)
         !ReadFlag(section, "showMini", setup.showMini) ||
         !ReadFlag(section, "periodicNews", setup.periodicNews))
         return false;
-    // Optional; a name no profile could be saved under is taken as missing, so it never becomes a path.
-    std::string name;
-    if (ReadText(section, "profile", name) && IsValidProfileName(name))
-        setup.profile = name;
+    // The profile element is written for other readers but not read: the file's own name is the
+    // profile's, so a copied or renamed file never saves into the file it was copied from.
     return true;
 }
 
 bool ReadProfile(const std::filesystem::path& path, ProfileRecords& records, SettingsMessages& messages)
 {
+    const SmallFile file = ReadSmallFile(path);
+    if (!file) {
+        messages.TellFileProblem(file.opened ? MsgReadProfileFailed : MsgOpenProfileFailed, path, file.error);
+        return false;
+    }
     std::string errorText;
-    const Quillon::XmlParser parser = XmlUtils::LoadXml(path, errorText);
+    const Quillon::XmlParser parser = XmlUtils::LoadXmlFromMemory(file.bytes, path.string(), errorText);
     if (!parser) {
         messages.Tell(MsgReadProfileFailed, {path.string(), errorText});
         return false;
     }
     const xercesc::DOMDocument* document = parser->getDocument();
+    // Read whole into a copy first: the running program gets all of a profile or none of it.
+    StagedProfile staged(records);
+    ProfileRecords& into = staged.Records();
     for (std::size_t i = 0; i < SectionNames.size(); ++i) {
         const xercesc::DOMNodeList* list = XmlUtils::GetElementsByTagName(document, SectionNames[i]);
         const xercesc::DOMElement* section =
             list != nullptr && list->getLength() == 1 ? AsElement(list->item(0)) : nullptr;
-        if (section == nullptr)
-            return false;
-        bool ok = false;
-        switch (i) {
+        bool ok = section != nullptr;
+        switch (ok ? i : SectionNames.size()) {
         case 0:
-            ok = ReadCursorSettings(section, records.cursor);
+            ok = ReadCursorSettings(section, into.cursor);
             break;
-        case 1: {
-            const auto lock = records.LockClicks();
-            ok = ReadClickSettings(section, records.clicks);
+        case 1:
+            ok = ReadClickSettings(section, into.clicks);
             break;
-        }
         case 2:
-            ok = ReadCursorBehavior(section, records.behavior);
+            ok = ReadCursorBehavior(section, into.behavior);
             break;
         case 3:
-            ok = ReadTrackingSettings(section, records.tracking);
+            ok = ReadTrackingSettings(section, into.tracking);
+            break;
+        case 4:
+            ok = ReadSetup(section, into.setup);
             break;
         default:
-            ok = ReadSetup(section, records.setup);
             break;
         }
-        if (!ok)
+        if (!ok) {
+            messages.Tell(MsgReadProfileFailed,
+                          {path.string(), "<" + std::string(SectionNames[i]) +
+                                              ">: missing, given more than once, or a value in it is "
+                                              "missing or cannot be read"});
             return false;
-        // The keyboard capture gets the new table before anything else is read.
-        if (i == 1)
-            records.RegisterHotKeys();
+        }
     }
+    staged.ApplyTo(records);
     return true;
 }
 
@@ -580,12 +588,11 @@ bool LoadProfile(const std::string& name, ProfileRecords& records, SettingsMessa
         messages.Tell(MsgOpenProfileFailed, {path.string()});
         return false;
     }
-    errno = 0;
-    if (!std::ifstream(path).is_open()) {
-        messages.TellFileProblem(MsgOpenProfileFailed, path, errno != 0 ? errno : ENOENT);
+    if (!ReadProfile(path, records, messages))
         return false;
-    }
-    return ReadProfile(path, records, messages);
+    // The file's own name is the profile's, whatever name a copied or renamed file holds inside.
+    records.setup.profile = name;
+    return true;
 }
 
 FileResult SaveProfile(const std::string& name, const ProfileRecords& records, DiskWriter& disk)
@@ -595,10 +602,16 @@ FileResult SaveProfile(const std::string& name, const ProfileRecords& records, D
     return WriteFileAtomically(ProfilePath(name), ProfileText(records), disk);
 }
 
-std::string ReadInitFile(const std::filesystem::path& folder)
+std::string ReadInitFile(const std::filesystem::path& folder, int* error)
 {
+    const SmallFile file = ReadSmallFile(folder / InitFileName);
+    if (error != nullptr)
+        *error = file || file.error == ENOENT ? 0 : file.error;
+    if (!file)
+        return {};
     std::string errorText;
-    const Quillon::XmlParser parser = XmlUtils::LoadXml(folder / InitFileName, errorText);
+    const Quillon::XmlParser parser =
+        XmlUtils::LoadXmlFromMemory(file.bytes, (folder / InitFileName).string(), errorText);
     if (!parser)
         return {};
     const xercesc::DOMNodeList* list = XmlUtils::GetElementsByTagName(parser->getDocument(), "Profile");

@@ -38,8 +38,8 @@ void WriteSetup(std::ostream& out, const std::string& indent, const SetupSetting
 // The profile file's bytes.
 std::string ProfileText(const ProfileRecords& records);
 
-// Section readers: each stores every value into the live record as it reads it and returns false at the
-// first element that is missing or unreadable (earlier values stay).
+// Section readers: each stores every value into the record as it reads it and returns false at the first
+// element that is missing or unreadable (earlier values stay); ReadProfile gives them a staged copy.
 bool ReadCursorSettings(const xercesc::DOMElement* section, CursorEngine& cursor);
 bool ReadClickSettings(const xercesc::DOMElement* section, ClickSettings& clicks);
 bool ReadHotKeys(const xercesc::DOMElement* section, ClickSettings& clicks);
@@ -49,18 +49,22 @@ bool ReadCursorGravity(const xercesc::DOMElement* section, CursorGravity& gravit
 bool ReadTrackingSettings(const xercesc::DOMElement* section, TrackingSettings& tracking);
 bool ReadSetup(const xercesc::DOMElement* section, SetupSettings& setup);
 
-// Parses path and reads the five sections in order; a file that cannot be parsed shows message 2022.
+// Reads path (a regular file of at most MaxSettingsFileBytes, opened without blocking), parses it and
+// reads the five sections in order into a copy; only a whole profile reaches records, and the current
+// profile name stays. A file that cannot be opened shows 2018 with the reason; one that is refused, cannot
+// be parsed or lacks a readable section shows 2022.
 bool ReadProfile(const std::filesystem::path& path, ProfileRecords& records, SettingsMessages& messages);
-// ReadProfile of ProfilePath(name); a name that is not valid, or a file that cannot be opened, shows 2018
-// (the latter with the reason).
+// ReadProfile of ProfilePath(name), which then becomes the current profile name; a name that is not valid
+// shows 2018.
 bool LoadProfile(const std::string& name, ProfileRecords& records, SettingsMessages& messages);
 // Writes the current settings to ProfilePath(name) through a temporary file; failed (old file untouched)
 // for a name that is not valid (EINVAL) or any failed write (its errno value).
 FileResult SaveProfile(const std::string& name, const ProfileRecords& records, DiskWriter& disk);
 
 // The profile name the init file in folder gives; empty when the file is missing, unreadable, has no or
-// several Profile elements, or names no valid profile.
-std::string ReadInitFile(const std::filesystem::path& folder = ".");
+// several Profile elements, or names no valid profile. error (when given) receives why a file that is
+// there could not be read (refused as ReadProfile refuses), else 0.
+std::string ReadInitFile(const std::filesystem::path& folder = ".", int* error = nullptr);
 // The init file's bytes, and writing it.
 std::string InitFileText(const std::string& name);
 FileResult WriteInitFile(const std::string& name, DiskWriter& disk,

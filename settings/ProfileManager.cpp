@@ -60,17 +60,21 @@ void ProfileManager::SelectProfileFromCombo()
     if (!name || name->empty())
         return;
     // Loading another profile would drop the unsaved changes without a word: the user is asked first, as
-    // at quit. A save that fails keeps the current profile, and its changes, in place.
-    if (profileModified) {
-        if (services.messages.Ask(MsgSaveChanges, {CurrentName()}) && !SaveCurrent(true)) {
+    // at quit. A save that fails, or a profile that cannot be read, keeps the current profile, its name and
+    // its changes in place.
+    if (profileModified && services.messages.Ask(MsgSaveChanges, {CurrentName()})) {
+        if (!SaveCurrent(true)) {
             combo.Select(combo.FindPrefix(CurrentName()));
             return;
         }
         profileModified = false;
     }
-    SetCurrentName(*name);
-    if (LoadProfile(*name, services.records, services.messages))
-        ApplyAllSettings();
+    if (!LoadProfile(*name, services.records, services.messages)) {
+        combo.Select(combo.FindPrefix(CurrentName()));
+        return;
+    }
+    profileModified = false;
+    ApplyAllSettings();
 }
 
 bool ProfileManager::SaveCurrent(bool tell)

@@ -7,7 +7,6 @@
 #include "SettingsMessages.h"
 
 #include <cstdio>
-#include <fstream>
 
 namespace tessaly {
 
@@ -75,13 +74,8 @@ bool SetupPageCore::LoadSelectedProfile()
     const std::optional<std::string> name = list.SelectedText();
     if (!name)
         return false;
-    if (!IsValidProfileName(*name) || !std::ifstream(ProfilePath(*name)).is_open()) {
-        services.profiles.Messages().Tell(MsgOpenProfileFailed, {ProfilePath(*name).string()});
-        return false;
-    }
     if (!LoadProfile(*name, services.profiles.Records(), services.profiles.Messages()))
         return false;
-    services.profiles.SetCurrentName(*name);
     ProfileList& combo = services.profiles.Combo();
     const int found = combo.FindPrefix(*name);
     if (found >= 0)
@@ -96,8 +90,9 @@ bool SetupPageCore::LoadSelectedProfile()
 
 void SetupPageCore::OnNew(const std::string& name)
 {
-    SaveProfileAs(name);
-    services.profiles.SetModified(false);
+    // A failed save keeps the changes marked, so quitting still asks about them.
+    if (SaveProfileAs(name))
+        services.profiles.SetModified(false);
     UpdateDeleteButton();
 }
 
@@ -113,8 +108,8 @@ void SetupPageCore::OnSave()
     const std::optional<std::string> name = list.SelectedText();
     if (!name)
         return;
-    SaveProfileAs(*name);
-    services.profiles.SetModified(false);
+    if (SaveProfileAs(*name))
+        services.profiles.SetModified(false);
 }
 
 void SetupPageCore::OnDelete()

@@ -1,5 +1,6 @@
 #include "MainWindowCore.h"
 
+#include "AtomicFile.h"
 #include "CSpeechReco.h"
 #include "CameraModelNames.h"
 #include "ProfileFormat.h"
@@ -7,10 +8,6 @@
 #include "StringTable.h"
 
 #include "platform/CameraSources.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/MessageTarget.h"
 #include "platform/SettingsStore.h"
@@ -67,12 +64,14 @@ void MainWindowCore::OnInitDialog()
     noDisk.SetFreeBytes(0);
     std::string startupProfile;
     if (services.disk != nullptr) {
-        startupProfile = ReadInitFile();
-        // No init file is a first start; one that is there but cannot be opened is told.
-        if (const int fd = ::open(InitFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
-            ::close(fd);
-        else if (errno != ENOENT)
-            TellFileProblem(MsgReadInitFileFailed, InitFileName, errno);
+        // What saves killed halfway left behind goes before anything is saved again.
+        RemoveStaleTemporaries(".", ProfileExtension);
+        RemoveStaleTemporaries(ProfileFolder, ProfileExtension);
+        // No init file is a first start; one that is there but cannot be read is told.
+        int error = 0;
+        startupProfile = ReadInitFile(".", &error);
+        if (error != 0)
+            TellFileProblem(MsgReadInitFileFailed, InitFileName, error);
     }
     setup.profile = startupProfile;
     flags.running.store(true);

@@ -110,6 +110,8 @@ constexpr std::array texts{
     Entry{IDS_REASON_READ_ONLY, "The disk or folder is read-only."},
     Entry{IDS_REASON_MISSING, "The file or its folder does not exist."},
     Entry{IDS_REASON_OTHER, "The system reported: %s."},
+    Entry{IDS_REASON_NOT_A_FILE, "It is not an ordinary file but a folder, a pipe or a device."},
+    Entry{IDS_REASON_TOO_LARGE, "It is larger than any profile can be (over 1 MB)."},
     Entry{IDS_LANGUAGE_NAME, "English"},
     Entry{AFX_IDS_APP_TITLE, "Tessaly"},
 };
@@ -182,6 +184,8 @@ static_assert(int{MsgReasonPermission} == int{IDS_REASON_PERMISSION} &&
               int{MsgReasonDiskFull} == int{IDS_REASON_DISK_FULL} &&
               int{MsgReasonReadOnly} == int{IDS_REASON_READ_ONLY} &&
               int{MsgReasonMissing} == int{IDS_REASON_MISSING} &&
-              int{MsgReasonOther} == int{IDS_REASON_OTHER});
+              int{MsgReasonOther} == int{IDS_REASON_OTHER} &&
+              int{MsgReasonNotAFile} == int{IDS_REASON_NOT_A_FILE} &&
+              int{MsgReasonTooLarge} == int{IDS_REASON_TOO_LARGE});
 
 } // namespace tessaly

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace tessaly {
@@ -72,7 +73,7 @@ TEST_F(MainWindowCoreTest, AnIncompatibleCameraEndsTheWindow)
     EXPECT_EQ(shell.endRequests, 1);
 }
 
-TEST_F(MainWindowCoreTest, AnInitFileThatCannotBeOpenedIsToldAndTheFirstProfileTaken)
+TEST_F(MainWindowCoreTest, AnInitFileThatCannotBeOpenedIsToldTheFirstProfileTakenAndStaleSavesCleared)
 {
     const std::filesystem::path previous = std::filesystem::current_path();
     const std::filesystem::path folder =
@@ -82,6 +83,9 @@ TEST_F(MainWindowCoreTest, AnInitFileThatCannotBeOpenedIsToldAndTheFirstProfileT
     std::filesystem::current_path(folder);
     // A link to itself cannot be opened, even by the superuser.
     std::filesystem::create_symlink(InitFileName, InitFileName);
+    // What saves killed halfway left in both folders.
+    for (const char* stale : {".TessalyInit.xml.k3Jq0Z", "Profiles/.Default.xml.Qw8Er1"})
+        std::ofstream(stale) << "half";
     DiskWriter disk;
     MainWindowServices services{clock,  desktop, window,        shell,  workers,
                                 timers, cursors, accessibility, nullptr};
@@ -92,6 +96,8 @@ TEST_F(MainWindowCoreTest, AnInitFileThatCannotBeOpenedIsToldAndTheFirstProfileT
     core->OnInitDialog();
     EXPECT_THAT(shell.shown, ::testing::ElementsAre(IDS_READ_INIT_FILE_FAILED));
     EXPECT_EQ(core->ProfileName(), "Default");
+    EXPECT_FALSE(std::filesystem::exists(".TessalyInit.xml.k3Jq0Z"));
+    EXPECT_FALSE(std::filesystem::exists("Profiles/.Default.xml.Qw8Er1"));
     core->OnDestroy();
     core.reset();
     std::filesystem::current_path(previous);

@@ -1,6 +1,7 @@
 #include "ProfileFormat.h"
 
 #include "AtomicFile.h"
+#include "SmallFile.h"
 #include "TestRecords.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace tessaly {
 namespace {
@@ -185,8 +187,10 @@ TEST_F(ProfileFilesTest, ChangedSettingsReadBackAsWritten)
     changed.setup.profile = "Work";
     const std::string text = ProfileText(changed.records);
     ASSERT_TRUE(Read(text));
+    // The name inside is not taken: the reader's caller names the profile after its file.
+    EXPECT_EQ(owned.setup.profile, "Default");
+    owned.setup.profile = "Work";
     EXPECT_EQ(ProfileText(owned.records), text);
-    EXPECT_EQ(owned.setup.profile, "Work");
     EXPECT_EQ(owned.registrations, 1);
 }
 
@@ -273,15 +277,18 @@ const ReaderCase ReaderCases[] = {
      {{">relative<", ">Relative<"}},
      true,
      [](const OwnedRecords& r) { EXPECT_EQ(r.cursor.GetMotionMode(), 0); }},
-    {"a missing enabled fails after earlier keys were applied",
-     {{Key0, R"(<Key name= "LWin" virtualKeyCode="65" enabled="1" sticky="0" >0</Key>)"},
+    {"a missing enabled fails and applies nothing, not even the keys before it",
+     {{"<xSpeed>3<", "<xSpeed>9<"},
+      {"<ySpeed>3<", "<ySpeed>9<"},
+      {Key0, R"(<Key name= "LWin" virtualKeyCode="65" enabled="1" sticky="0" >0</Key>)"},
       {Key3, R"(<Key name= "F12" virtualKeyCode="66" sticky="0" >3</Key>)"},
       {"<ObjectSize>100<", "<ObjectSize>40<"}},
      false,
      [](const OwnedRecords& r) {
-         EXPECT_EQ(r.clicks.slots[0].GetCode(), 65u);
-         EXPECT_EQ(r.clicks.slots[3].GetCode(), 66u);
-         EXPECT_EQ(r.clicks.slots[3].GetText(), "B");
+         EXPECT_EQ(r.cursor.GetXSpeed(), 3);
+         EXPECT_EQ(r.clicks.slots[0].GetCode(), 91u);
+         EXPECT_EQ(r.clicks.slots[3].GetCode(), 123u);
+         EXPECT_EQ(r.clicks.slots[3].GetText(), "F12");
          EXPECT_EQ(r.tracking.ObjectSize, 100);
          EXPECT_EQ(r.registrations, 0);
      }},
@@ -336,10 +343,20 @@ const ReaderCase ReaderCases[] = {
      {{"    </Switchs>", "    </Switchs>\r\n    <HotKeys></HotKeys>"}},
      false,
      nullptr},
-    {"a second Setup anywhere fails",
-     {{"    <icons>1</icons>", "    <icons>1<Setup/></icons>"}},
+    {"a second Setup anywhere fails, and the sections before it stay unapplied",
+     {{"<invertX>0<", "<invertX>1<"}, {"    <icons>1</icons>", "    <icons>1<Setup/></icons>"}},
      false,
-     [](const OwnedRecords& r) { EXPECT_EQ(r.registrations, 1); }},
+     [](const OwnedRecords& r) {
+         EXPECT_FALSE(r.cursor.GetInvertX());
+         EXPECT_EQ(r.registrations, 0);
+     }},
+    {"a missing Preset fails, and the sections before it stay unapplied",
+     {{"<useGravity>0<", "<useGravity>1<"}, {"    <Preset>0</Preset>\r\n", ""}},
+     false,
+     [](const OwnedRecords& r) {
+         EXPECT_FALSE(r.behavior.useGravity.load());
+         EXPECT_EQ(r.registrations, 0);
+     }},
     {"a missing section fails",
      {{"<TrackingSettings>", "<Tracking>"}, {"</TrackingSettings>", "</Tracking>"}},
      false,
@@ -352,18 +369,18 @@ const ReaderCase ReaderCases[] = {
          EXPECT_EQ(r.behavior.mouseOverrideTimer.GetDelay(), 0.0);
          EXPECT_EQ(r.behavior.keyboardOverrideDelay.load(), 12);
      }},
-    {"an empty delay fails after the hot keys were registered",
+    {"an empty delay fails before the hot keys are registered",
      {{"<mouseOverrideDelay>1000<", "<mouseOverrideDelay><"}},
      false,
-     [](const OwnedRecords& r) { EXPECT_EQ(r.registrations, 1); }},
+     [](const OwnedRecords& r) { EXPECT_EQ(r.registrations, 0); }},
     {"gravity times are read as integers",
      {{"<SnapTime>200<", "<SnapTime>350.7<"}},
      true,
      [](const OwnedRecords& r) { EXPECT_EQ(r.behavior.gravity.snapTimer.GetDelay(), 350.0); }},
-    {"a profile naming another makes that one current",
+    {"a profile naming another leaves the current name",
      {{"<profile>Default<", "<profile>Home<"}},
      true,
-     [](const OwnedRecords& r) { EXPECT_EQ(r.setup.profile, "Home"); }},
+     [](const OwnedRecords& r) { EXPECT_EQ(r.setup.profile, "Start"); }},
     {"no profile element leaves the name",
      {{"    <profile>Default</profile>\r\n", ""}},
      true,
@@ -436,7 +453,14 @@ TEST_F(ProfileFilesTest, ReaderRules)
         WriteFile("case.xml", text);
         RecordedMessages quiet;
         EXPECT_EQ(ReadProfile("case.xml", fresh.records, quiet), c.loads);
-        EXPECT_TRUE(quiet.shown.empty());
+        // A refused profile says that it could not be read, and which section failed.
+        if (c.loads) {
+            EXPECT_TRUE(quiet.shown.empty());
+        } else {
+            ASSERT_EQ(quiet.Ids(), std::vector<int>{MsgReadProfileFailed});
+            EXPECT_EQ(quiet.shown[0].arguments[0], "case.xml");
+            EXPECT_NE(quiet.shown[0].arguments[1].find(">:"), std::string::npos);
+        }
         if (c.check)
             c.check(fresh);
     }
@@ -464,6 +488,56 @@ TEST_F(ProfileFilesTest, UnreadableFilesTell2022AndMissingOnesTell2018WithoutCha
     ASSERT_EQ(messages.Ids(), (std::vector<int>{MsgOpenProfileFailed, MsgOpenProfileFailed}));
     EXPECT_EQ(messages.shown[0].arguments[0], "Profiles/Nowhere.xml");
     EXPECT_EQ(ProfileText(owned.records), before);
+}
+
+TEST_F(ProfileFilesTest, OnlyRegularFilesOfProfileSizeAreReadAndNothingBlocks)
+{
+    // A real profile is a few kilobytes; one padded to the limit still reads.
+    std::string padded = DefaultProfile();
+    padded.insert(padded.find("</TessalySettings>"), std::string(MaxSettingsFileBytes - padded.size(), ' '));
+    WriteFile("Profiles/Padded.xml", padded);
+    RecordedMessages quiet;
+    EXPECT_TRUE(LoadProfile("Padded", owned.records, quiet));
+    EXPECT_TRUE(quiet.shown.empty());
+
+    WriteFile("Profiles/Huge.xml", padded + " ");
+    ASSERT_EQ(::mkfifo("Profiles/Pipe.xml", 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", "Profiles/Zero.xml");
+    std::filesystem::create_directory("Profiles/Folder.xml");
+    const struct
+    {
+        const char* name;
+        int message;
+        int reason;
+    } cases[] = {{"Huge", MsgReadProfileFailed, MsgReasonTooLarge},
+                 {"Pipe", MsgReadProfileFailed, MsgReasonNotAFile},
+                 {"Zero", MsgReadProfileFailed, MsgReasonNotAFile},
+                 {"Folder", MsgReadProfileFailed, MsgReasonNotAFile},
+                 {"Missing", MsgOpenProfileFailed, MsgReasonMissing}};
+    const std::string before = ProfileText(owned.records);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        EXPECT_FALSE(LoadProfile(c.name, owned.records, messages));
+        ASSERT_EQ(messages.Ids(), std::vector<int>{c.message});
+        EXPECT_EQ(messages.shown[0].arguments[0], "Profiles/" + std::string(c.name) + ".xml");
+        EXPECT_EQ(messages.shown[0].reason, c.reason);
+    }
+    EXPECT_EQ(ProfileText(owned.records), before);
+    EXPECT_EQ(owned.setup.profile, "Padded");
+
+    // The init file likewise: refused and told, but a missing one is a first start.
+    const std::pair<std::filesystem::path, int> inits[] = {
+        {"Profiles/Pipe.xml", NotARegularFile}, {"Profiles/Huge.xml", FileTooLarge}, {"", 0}};
+    for (const auto& [target, error] : inits) {
+        SCOPED_TRACE(target.string());
+        std::filesystem::remove(InitFileName);
+        if (!target.empty())
+            std::filesystem::create_symlink(target, InitFileName);
+        int told = -1;
+        EXPECT_EQ(ReadInitFile(".", &told), "");
+        EXPECT_EQ(told, error);
+    }
 }
 
 TEST_F(ProfileFilesTest, InitFileRules)

@@ -216,21 +216,122 @@ TEST_F(ProfileManagerTest, SelectingFromTheComboLoadsAndTheFilesNameBecomesCurre
 {
     std::filesystem::create_directory("Profiles");
     MakeProfile("Home", 40);
-    // B's file names A.
+    // WorkCopy.xml, a copy of Work.xml, still names Work inside.
     test::OwnedRecords other;
-    other.setup.profile = "A";
-    std::ofstream("Profiles/B.xml", std::ios::binary) << ProfileText(other.records);
+    other.setup.profile = "Work";
+    other.tracking.ObjectSize = 55;
+    std::ofstream("Profiles/WorkCopy.xml", std::ios::binary) << ProfileText(other.records);
     manager.FillProfileCombo();
 
     manager.Combo().Select(manager.Combo().FindExact("Home"));
     manager.SelectProfileFromCombo();
     EXPECT_EQ(owned.tracking.ObjectSize, 40);
     EXPECT_EQ(manager.CurrentName(), "Home");
-    manager.Combo().Select(manager.Combo().FindExact("B"));
+    manager.Combo().Select(manager.Combo().FindExact("WorkCopy"));
     manager.SelectProfileFromCombo();
-    EXPECT_EQ(manager.CurrentName(), "A");
+    EXPECT_EQ(owned.tracking.ObjectSize, 55);
+    EXPECT_EQ(manager.CurrentName(), "WorkCopy");
     EXPECT_EQ(applied, 2);
     EXPECT_TRUE(messages.shown.empty()) << "nothing was changed, so nothing is asked";
+
+    // Its edits go into its own file, which names itself from then on; Work.xml never appears.
+    owned.tracking.ObjectSize = 66;
+    manager.SetModified(true);
+    manager.SaveIfDirty(false);
+    const std::string saved = ReadAll("Profiles/WorkCopy.xml");
+    EXPECT_NE(saved.find("<ObjectSize>66<"), std::string::npos);
+    EXPECT_NE(saved.find("<profile>WorkCopy</profile>"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("Profiles/Work.xml"));
+}
+
+TEST_F(ProfileManagerTest, ARefusedProfileChangesNothingAndSaysSo)
+{
+    std::filesystem::create_directory("Profiles");
+    MakeProfile("Home", 40);
+    MakeProfile("Work", 50);
+    // Broken in its last section, after a changed hot key and tracking value.
+    test::OwnedRecords broken;
+    broken.clicks.slots[0].SetCode(65);
+    broken.tracking.ObjectSize = 77;
+    std::string text = ProfileText(broken.records);
+    text.replace(text.find("<Setup>"), 7, "<Setup><Setup/>");
+    std::ofstream("Profiles/Broken.xml", std::ios::binary) << text;
+    owned.setup.profile = "Home";
+    manager.FillProfileCombo();
+    manager.SelectProfileFromCombo();
+    const std::string before = ProfileText(owned.records);
+    const int registered = owned.registrations;
+
+    // From the main window's box: the name, the box, the records and the unsaved flag stay.
+    manager.SetModified(true);
+    messages.answers = {false};
+    manager.Combo().Select(manager.Combo().FindExact("Broken"));
+    manager.SelectProfileFromCombo();
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{MsgSaveChanges, MsgReadProfileFailed}));
+    EXPECT_EQ(messages.shown[1].arguments[0], "Profiles/Broken.xml");
+    EXPECT_EQ(manager.CurrentName(), "Home");
+    EXPECT_EQ(manager.Combo().SelectedText(), "Home");
+    EXPECT_EQ(ProfileText(owned.records), before);
+    EXPECT_EQ(owned.registrations, registered);
+    EXPECT_TRUE(manager.IsModified());
+
+    // From the Setup page: the label and the current profile stay too.
+    auto page = OpenSetupPage();
+    messages.shown.clear();
+    page->OnSelectionChanged(page->List().FindExact("Broken"));
+    EXPECT_FALSE(page->LoadSelectedProfile());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{MsgReadProfileFailed});
+    EXPECT_EQ(page->CurrentProfileLabel(), "Home");
+    EXPECT_EQ(manager.CurrentName(), "Home");
+    EXPECT_EQ(ProfileText(owned.records), before);
+}
+
+TEST_F(ProfileManagerTest, AFailedSaveOrNewKeepsTheChangesMarkedAndSaysWhatFailed)
+{
+    // A disk that refuses every write with this error (root may write anywhere, so the refusal is played).
+    class RefusingDisk final : public DiskWriter
+    {
+    public:
+        explicit RefusingDisk(int error) : error(error) {}
+        bool Write(int, std::string_view) override
+        {
+            errno = error;
+            return false;
+        }
+
+    private:
+        int error;
+    };
+    std::filesystem::create_directory("Profiles");
+    MakeProfile("Work", 40);
+    const std::string old = ReadAll("Profiles/Work.xml");
+    const std::pair<int, int> cases[] = {
+        {ENOSPC, MsgReasonDiskFull}, {EACCES, MsgReasonPermission}, {EROFS, MsgReasonReadOnly}};
+    for (const auto& [error, reason] : cases) {
+        SCOPED_TRACE(error);
+        RefusingDisk refusing(error);
+        ProfileManager fresh{{owned.records, messages, refusing}};
+        owned.setup.profile = "Work";
+        fresh.FillProfileCombo();
+        auto page = std::make_unique<SetupPageCore>(
+            SetupPageCore::Services{fresh, store, autostart, {}, "tessaly", {}, {}});
+        page->OnInitDialog();
+        messages.shown.clear();
+        fresh.SetModified(true);
+        page->OnSelectionChanged(page->List().FindExact("Work"));
+        page->OnSave();
+        EXPECT_TRUE(fresh.IsModified());
+        page->OnNew("Home");
+        EXPECT_TRUE(fresh.IsModified());
+        ASSERT_EQ(messages.Ids(), (std::vector<int>{MsgSaveProfileFailed, MsgSaveProfileFailed}));
+        EXPECT_EQ(messages.shown[0].arguments[0], "Profiles/Work.xml");
+        EXPECT_EQ(messages.shown[1].arguments[0], "Profiles/Home.xml");
+        for (const auto& shown : messages.shown)
+            EXPECT_EQ(shown.reason, reason);
+        EXPECT_EQ(fresh.CurrentName(), "Work");
+        EXPECT_EQ(ReadAll("Profiles/Work.xml"), old);
+        EXPECT_FALSE(std::filesystem::exists("Profiles/Home.xml"));
+    }
 }
 
 TEST_F(ProfileManagerTest, SaveAsRefusesBadNamesBeforeTouchingAnyFile)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Accessibility.h"
+#include "platform/DesktopInput.h"
 #include "platform/SystemCursors.h"
 
 #include <optional>
@@ -25,6 +26,21 @@ class PlainCursors final : public SystemCursors
 public:
     void SetScrollCursor(int) override {}
     void RestoreSystemCursors() override {}
+};
+
+// A desktop that takes every call and does nothing, for parts that need one only to exist.
+class NoDesktop final : public DesktopInput
+{
+public:
+    Point GetCursorPos() const override { return {}; }
+    void SetCursorPos(int, int) override {}
+    void MoveRelative(int, int, std::uint32_t) override {}
+    void Button(MouseButton, bool, std::uint32_t) override {}
+    void Wheel(int, std::uint32_t) override {}
+    void Key(int, bool, std::uint32_t) override {}
+    int ScreenWidth() const override { return 0; }
+    int ScreenHeight() const override { return 0; }
+    Rect DesktopRect() const override { return {}; }
 };
 
 } // namespace platform

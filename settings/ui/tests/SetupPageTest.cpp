@@ -85,7 +85,7 @@ private Q_SLOTS:
         QVERIFY(!dialog.OkButton()->isEnabled());
     }
 
-    void NewAddsOnceAndClearsTheModifiedFlag()
+    void NewAddsOnceAndClearsTheModifiedFlagOnlyWhenSaved()
     {
         TestHost host;
         Page page(host);
@@ -107,12 +107,12 @@ private Q_SLOTS:
         const std::string text((std::istreambuf_iterator<char>(file)), {});
         QVERIFY(text.find(">17<") != std::string::npos);
 
-        // A name that cannot be a file: message 2019, and the flag is cleared anyway.
+        // A name that cannot be a file: message 2019, and the changes stay marked for the quit question.
         name = "a/b";
         host.core->Profiles().SetModified(true);
         page.operator()<QPushButton>(1101)->click();
         QCOMPARE(host.shell.shown, std::vector<int>{2019});
-        QVERIFY(!host.Modified());
+        QVERIFY(host.Modified());
         QCOMPARE(host.core->ProfileName(), std::string("Work"));
     }
 
