@@ -10,8 +10,9 @@ class DwellRing final : public platform::qt::ClickThroughOverlay
 {
 public:
     static constexpr int SizePx = 28;
-    // Below and right of the pointer's hot spot, clear of what the dwell will click.
-    static constexpr QPoint OffsetPx{16, 16};
+    // Above and right of the pointer's hot spot, clear of what the dwell will click and of the scroll
+    // mode's arrow, which Tessaly shows below and right of it.
+    static constexpr QPoint OffsetPx{16, -16 - SizePx};
 
     DwellRing();
 

@@ -21,10 +21,11 @@ void ClickThroughOverlay::PlaceBeside(QPoint pointer, QPoint offset)
     QPoint at = pointer + offset;
     if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
         const QRect area = screen->geometry();
-        if (at.x() + width() > area.right() + 1)
-            at.setX(pointer.x() - offset.x() - width());
-        if (at.y() + height() > area.bottom() + 1)
-            at.setY(pointer.y() - offset.y() - height());
+        const QPoint mirrored = 2 * pointer - at - QPoint(width(), height());
+        if (at.x() < area.left() || at.x() + width() > area.right() + 1)
+            at.setX(mirrored.x());
+        if (at.y() < area.top() || at.y() + height() > area.bottom() + 1)
+            at.setY(mirrored.y());
     }
     if (pos() != at)
         move(at);

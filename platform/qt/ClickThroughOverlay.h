@@ -12,8 +12,8 @@ class ClickThroughOverlay : public QWidget
 public:
     explicit ClickThroughOverlay(QSize size);
 
-    // Places the window at offset from the pointer, on the other side of the pointer where the screen's
-    // edge would cut it off.
+    // Places the window's top-left corner at offset from the pointer; where the screen's edge would cut it
+    // off, it goes to the mirrored place on the other side of the pointer.
     void PlaceBeside(QPoint pointer, QPoint offset);
 };
 

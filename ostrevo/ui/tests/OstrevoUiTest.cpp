@@ -351,15 +351,21 @@ void OstrevoUiTest::dwellRingFillsBesideThePointerAndGoesWhenTheDwellFires()
     QVERIFY(ring.isVisible());
     QCOMPARE(ring.Done(), 2);
     QCOMPARE(ring.pos(), QPoint(300, 400) + DwellRing::OffsetPx);
-    // Near the screen's corner it turns to the other side of the pointer, where it can be seen.
-    const QPoint corner = QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(4, 4);
-    world.cursor = {corner.x(), corner.y()};
-    dialog.Logic().OnTick();
-    QVERIFY(!ring.isVisible());
-    for (int tick = 0; tick < 4; ++tick)
+    // In the screen's corners it turns to whichever side of the pointer keeps it on the screen, and never
+    // covers the pointer.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (const QPoint corner : {screen.topLeft() + QPoint(4, 4), screen.topRight() + QPoint(-4, 4),
+                                screen.bottomRight() - QPoint(4, 4)}) {
+        world.cursor = {corner.x(), corner.y()};
         dialog.Logic().OnTick();
-    QVERIFY(ring.isVisible());
-    QCOMPARE(ring.geometry().bottomRight() + QPoint(1, 1), corner - DwellRing::OffsetPx);
+        QVERIFY(!ring.isVisible());
+        for (int tick = 0; tick < 4; ++tick)
+            dialog.Logic().OnTick();
+        QVERIFY(ring.isVisible());
+        QVERIFY2(screen.contains(ring.geometry()),
+                 qPrintable(QStringLiteral("at %1,%2").arg(ring.x()).arg(ring.y())));
+        QVERIFY(!ring.geometry().contains(corner));
+    }
     dialog.Logic().OnTick(); // fires
     QVERIFY(!ring.isVisible());
 }
