@@ -266,7 +266,7 @@ private:
 
 LayoutReport CheckWindow(const QString& name, QWidget* window, int targetPx)
 {
-    LayoutReport report{name, 0, {}};
+    LayoutReport report{name, 0, {}, {}};
     Checker checker(report, targetPx);
     QList<QWidget*> widgets{window};
     widgets += window->findChildren<QWidget*>();
@@ -284,7 +284,7 @@ LayoutReport CheckWindow(const QString& name, QWidget* window, int targetPx)
 
 LayoutReport CheckMenu(const QString& name, QMenu* menu, int targetPx)
 {
-    LayoutReport report{name, 0, {}};
+    LayoutReport report{name, 0, {}, {}};
     Checker checker(report, targetPx);
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || !action->isVisible())
@@ -308,12 +308,31 @@ void Report(const LayoutReport& report, QSize size, QStringList& faults)
         faults.push_back(report.window + QStringLiteral(": ") + fault);
 }
 
+LayoutReport CheckComboList(const QString& name, QComboBox* combo, int targetPx)
+{
+    LayoutReport report{name, 0, {}, {}};
+    Checker checker(report, targetPx);
+    combo->showPopup();
+    Settle();
+    checker.ItemView(combo->view());
+    report.size = combo->view()->window()->size();
+    combo->hidePopup();
+    Settle();
+    return report;
+}
+
 void ShowAndCheck(const QString& name, QWidget& window, int targetPx, QStringList& faults)
 {
     window.show();
     // Laid out and painted as on the screen before it is measured.
     Settle();
     Report(CheckWindow(name, &window, targetPx), window.size(), faults);
+    for (QComboBox* combo : window.findChildren<QComboBox*>())
+        if (combo->isVisible() && combo->isEnabled() && combo->count() > 0) {
+            const LayoutReport list =
+                CheckComboList(name + QStringLiteral(", list ") + combo->objectName(), combo, targetPx);
+            Report(list, list.size, faults);
+        }
 }
 
 } // namespace platform::qt::test

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QMenu;
 class QWidget;
 
@@ -16,6 +17,7 @@ struct LayoutReport
     QString window;
     int controls = 0;
     QStringList faults;
+    QSize size; // of the window measured, where it is gone afterwards (a combo box's list)
 };
 
 // Measures a shown window as a head-pointer user meets it: every visible control that takes a click (its
@@ -33,7 +35,9 @@ void Settle();
 // Prints how many controls the report measured in a window of this size, and adds its faults, each after
 // the window's name.
 void Report(const LayoutReport& report, QSize size, QStringList& faults);
-// Shows the window, lets it settle, checks it and reports it.
+// The rows of a combo box's list, opened as a click opens it, then closed again.
+LayoutReport CheckComboList(const QString& name, QComboBox* combo, int targetPx);
+// Shows the window, lets it settle, checks it and the lists of its combo boxes, and reports them.
 void ShowAndCheck(const QString& name, QWidget& window, int targetPx, QStringList& faults);
 
 } // namespace platform::qt::test
