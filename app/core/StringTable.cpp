@@ -104,6 +104,10 @@ constexpr std::array texts{
           "The speech engine was not loaded, because other users may change %s and so make its code run "
           "as you. Voice activated commands have been turned off.\n\nTessaly loads a speech engine only "
           "from files and folders that are yours or the system's and that no other user may change."},
+    Entry{IDS_RUNTIME_FOLDER_REFUSED,
+          "Tessaly does not use the folder %s, because %s So it cannot tell whether it is running already, "
+          "and it cannot work with Ostrevo, the dwell clicking toolbar. Remove that folder, or make it a "
+          "folder of your own that only you may open, and start Tessaly again."},
     Entry{IDS_REASON_PERMISSION,
           "Your user account may not change this file or its folder (permission denied)."},
     Entry{IDS_REASON_DISK_FULL, "The disk is full, or your share of it is used up."},
@@ -112,6 +116,11 @@ constexpr std::array texts{
     Entry{IDS_REASON_OTHER, "The system reported: %s."},
     Entry{IDS_REASON_NOT_A_FILE, "It is not an ordinary file but a folder, a pipe or a device."},
     Entry{IDS_REASON_TOO_LARGE, "It is larger than any profile can be (over 1 MB)."},
+    Entry{IDS_FOLDER_IS_LINK, "it is a symbolic link, which could lead anywhere."},
+    Entry{IDS_FOLDER_OTHER_OWNER, "it belongs to another user."},
+    Entry{IDS_FOLDER_OPEN_TO_OTHERS, "other users may open it."},
+    Entry{IDS_FOLDER_NOT_A_FOLDER, "it is not a folder."},
+    Entry{IDS_FOLDER_CANNOT_MAKE, "it could not be made: %s"},
     Entry{IDS_LANGUAGE_NAME, "English"},
     Entry{AFX_IDS_APP_TITLE, "Tessaly"},
 };
@@ -172,12 +181,31 @@ std::string StringTable::Format(int id, std::initializer_list<std::string_view> 
     return result;
 }
 
-std::string StringTable::FileProblem(int id, std::string_view file, int errorNumber)
+namespace {
+// The reason a read, write or folder creation failed with errno value errorNumber.
+std::string ReasonText(int errorNumber)
 {
     const int reason = FileReasonId(errorNumber);
-    const std::string why =
-        reason == IDS_REASON_OTHER ? Format(reason, {std::strerror(errorNumber)}) : Format(reason);
-    return Format(id, {file}) + "\n\n" + why;
+    return reason == IDS_REASON_OTHER ? StringTable::Format(reason, {std::strerror(errorNumber)})
+                                      : StringTable::Format(reason);
+}
+} // namespace
+
+std::string StringTable::FileProblem(int id, std::string_view file, int errorNumber)
+{
+    return Format(id, {file}) + "\n\n" + ReasonText(errorNumber);
+}
+
+std::string StringTable::RuntimeFolderRefused(const platform::PrivateFolderRefusal& refusal)
+{
+    using Fault = platform::PrivateFolderRefusal::Fault;
+    // In the order of the faults.
+    static constexpr int FaultTexts[] = {IDS_FOLDER_IS_LINK, IDS_FOLDER_OTHER_OWNER,
+                                         IDS_FOLDER_OPEN_TO_OTHERS, IDS_FOLDER_NOT_A_FOLDER};
+    const std::string why = refusal.fault == Fault::CannotMake
+                                ? Format(IDS_FOLDER_CANNOT_MAKE, {ReasonText(refusal.errorNumber)})
+                                : Format(FaultTexts[static_cast<int>(refusal.fault)]);
+    return Format(IDS_RUNTIME_FOLDER_REFUSED, {refusal.folder, why});
 }
 
 static_assert(int{MsgReasonPermission} == int{IDS_REASON_PERMISSION} &&

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PrivateFolder.h"
+
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -25,6 +27,8 @@ public:
     // The message id naming file (its one "%s"), then the reason a read or write failed with errno value
     // errorNumber (IDS_REASON_*).
     static std::string FileProblem(int id, std::string_view file, int errorNumber);
+    // Message 2038: the private folder for the single-instance guard and the link is refused, and why.
+    static std::string RuntimeFolderRefused(const platform::PrivateFolderRefusal& refusal);
 };
 
 // String ids used by the core.
@@ -72,6 +76,7 @@ enum StringId : int
     IDS_OFFER_PROFILE_FAILED = 2032,
     IDS_SPEECH_ENGINE_NOT_OWNED = 2036,
     IDS_SPEECH_ENGINE_WRITABLE = 2037,
+    IDS_RUNTIME_FOLDER_REFUSED = 2038,
     IDS_REASON_PERMISSION = 2040,
     IDS_REASON_DISK_FULL = 2041,
     IDS_REASON_READ_ONLY = 2042,
@@ -79,6 +84,11 @@ enum StringId : int
     IDS_REASON_OTHER = 2044,
     IDS_REASON_NOT_A_FILE = 2045,
     IDS_REASON_TOO_LARGE = 2046,
+    IDS_FOLDER_IS_LINK = 2060,
+    IDS_FOLDER_OTHER_OWNER = 2061,
+    IDS_FOLDER_OPEN_TO_OTHERS = 2062,
+    IDS_FOLDER_NOT_A_FOLDER = 2063,
+    IDS_FOLDER_CANNOT_MAKE = 2064,
     IDS_LANGUAGE_NAME = 40000,
     AFX_IDS_APP_TITLE = 57344,
 };

@@ -17,6 +17,7 @@
 #include "ProgramFolders.h"
 #include "QtSettingsStore.h"
 #include "QuitSignals.h"
+#include "RuntimeFolder.h"
 #include "SocketMessageLink.h"
 #include "SteadyClock.h"
 #include "UserFolder.h"
@@ -156,6 +157,10 @@ int CTessalyApp::InitInstance()
     for (const std::string& problem : userFolderProblems)
         QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
                              QString::fromStdString(problem));
+    // Without its private folder neither the guard nor the link works: said once, and Tessaly runs on.
+    if (const auto refused = LinkFolderRefusal())
+        QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
+                             QString::fromStdString(StringTable::RuntimeFolderRefused(*refused)));
 
     // Before any worker starts, so that the workers inherit it; failing, Tessaly runs at normal priority.
     RaiseProcessPriority();

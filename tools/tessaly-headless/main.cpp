@@ -14,8 +14,10 @@
 #include "MainWindowCore.h"
 #include "OwnKeyLedger.h"
 #include "Priority.h"
+#include "RuntimeFolder.h"
 #include "SocketMessageLink.h"
 #include "SteadyClock.h"
+#include "StringTable.h"
 #include "TraceLog.h"
 #include "WorkerThreads.h"
 #include "X11Desktop.h"
@@ -141,6 +143,12 @@ int main(int argc, char** argv)
             first->PostMessage(WmSysCommand, ScRestore, 0);
         return 0;
     }
+
+    // Without its private folder neither the guard nor the link works: said once, and Tessaly runs on.
+    if (const auto refused = LinkFolderRefusal())
+        loop.ShowMessageBox(tessaly::IDS_RUNTIME_FOLDER_REFUSED,
+                            tessaly::StringTable::RuntimeFolderRefused(*refused), tessaly::MessageButtons::Ok,
+                            tessaly::MessageIcon::Exclamation);
 
     // Before any thread starts, so that the workers inherit it; failing, Tessaly runs at normal priority.
     RaiseProcessPriority();
