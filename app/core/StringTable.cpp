@@ -193,7 +193,11 @@ std::string ReasonText(int errorNumber)
 
 std::string StringTable::FileProblem(int id, std::string_view file, int errorNumber)
 {
-    return Format(id, {file}) + "\n\n" + ReasonText(errorNumber);
+    // A message with room for a detail after the file (2022) gets none here: the reason follows instead.
+    std::string message = Format(id, {file});
+    while (!message.empty() && message.back() == ' ')
+        message.pop_back();
+    return message + "\n\n" + ReasonText(errorNumber);
 }
 
 std::string StringTable::RuntimeFolderRefused(const platform::PrivateFolderRefusal& refusal)

@@ -1,5 +1,7 @@
 #include "StringTable.h"
 
+#include "SmallFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -52,6 +54,12 @@ TEST(StringTableTest, AFileProblemNamesTheFileAndTheReason)
     // An error without a text of its own is given in the system's words.
     EXPECT_EQ(StringTable::FileProblem(IDS_OPEN_PROFILE_FAILED, "a.xml", EIO),
               "Could not open profile file a.xml.\n\nThe system reported: Input/output error.");
+    // A refused file: the reason takes the place of the parser's detail.
+    EXPECT_EQ(StringTable::FileProblem(IDS_READ_PROFILE_FAILED, "b.xml", FileTooLarge),
+              "Could not read profile b.xml.\n\nIt is larger than any profile can be (over 1 MB).");
+    EXPECT_NE(StringTable::FileProblem(IDS_READ_INIT_FILE_FAILED, "TessalyInit.xml", NotARegularFile)
+                  .find("\n\nIt is not an ordinary file"),
+              std::string::npos);
 }
 
 } // namespace

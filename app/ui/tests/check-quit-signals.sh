@@ -47,6 +47,12 @@ mkdir "$folder/Profiles"
 export XDG_CONFIG_HOME=$folder/config
 export TESSALY_CAMERA_SOURCE=demo
 button_is up || fail "a button is down before the test"
+# The checks below rely on this: a press stays when the client that made it has gone, so only the program
+# itself can have let go of its button.
+xdotool mousedown 1
+button_is down || fail "this server dropped the press of a client that ended"
+xdotool mouseup 1
+button_is up || fail "the server kept the button down after its release"
 for signal in TERM INT HUP; do
     sed 's|<Key name= "LWin" virtualKeyCode="91" enabled="1" sticky="0" >0</Key>|<Key name= "F2" virtualKeyCode="113" enabled="1" sticky="1" >0</Key>|' \
         "$3" >"$folder/Profiles/Default.xml"
