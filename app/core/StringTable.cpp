@@ -121,6 +121,28 @@ constexpr std::array texts{
     Entry{IDS_FOLDER_OPEN_TO_OTHERS, "other users may open it."},
     Entry{IDS_FOLDER_NOT_A_FOLDER, "it is not a folder."},
     Entry{IDS_FOLDER_CANNOT_MAKE, "it could not be made: %s"},
+    Entry{IDS_INPUT_BACKEND, "Tessaly moves the pointer and types through %s."},
+    Entry{IDS_BACKEND_X11, "the X server (XTest)"},
+    Entry{IDS_BACKEND_WLROOTS, "the compositor's virtual pointer and keyboard (Wayland)"},
+    Entry{IDS_BACKEND_UINPUT, "virtual input devices of its own (/dev/uinput)"},
+    Entry{IDS_BACKEND_PORTAL, "the desktop's remote control (desktop portal)"},
+    Entry{IDS_GRAVITY_WAYLAND,
+          "Gravity is off on Wayland: there programs tell where their buttons and menus are only within their "
+          "own windows, not on the screen, so Tessaly cannot snap onto them. Gravity works in an X11 "
+          "session."},
+    Entry{IDS_NO_KEYBOARDS,
+          "Hot keys and the typing pause do not work: your user account may not read the keyboards on this "
+          "desktop. Click with the camera's switches, spoken commands or Ostrevo's dwell clicks instead, "
+          "which need no keyboard. To use hot keys, join the group \"input\" (sudo usermod -aG input "
+          "$USER, then log out and in again); every program you run may then read every key you type, "
+          "passwords too (\"On Wayland\" in the help says more)."},
+    Entry{IDS_PORTAL_REFUSED,
+          "The desktop did not allow Tessaly to control the pointer and the keyboard, so Tessaly does not "
+          "move the pointer. To allow it, start Tessaly again and agree when the desktop asks; or let "
+          "Tessaly use /dev/uinput (\"On Wayland\" in the help says how)."},
+    Entry{IDS_NO_POINTER,
+          "Tessaly cannot move the pointer on this desktop: %s. Tessaly goes on running; \"On Wayland\" "
+          "in the help says what each desktop needs."},
     Entry{IDS_LANGUAGE_NAME, "English"},
     Entry{AFX_IDS_APP_TITLE, "Tessaly"},
 };

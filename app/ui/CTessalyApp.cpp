@@ -11,19 +11,19 @@
 #include "CameraSourceCatalog.h"
 #include "CameraSourceChoice.h"
 #include "FileLocks.h"
+#include "InputChoice.h"
 #include "LanguageList.h"
-#include "OwnKeyLedger.h"
 #include "Priority.h"
 #include "ProgramFolders.h"
+#include "QtMonitors.h"
 #include "QtSettingsStore.h"
 #include "QuitSignals.h"
 #include "RuntimeFolder.h"
 #include "SocketMessageLink.h"
 #include "SteadyClock.h"
 #include "UserFolder.h"
-#include "X11Desktop.h"
-#include "XInputKeyboardHook.h"
 
+#include "platform/NullServices.h"
 #include "platform/OwnInputTag.h"
 
 #include <QApplication>
@@ -33,6 +33,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace tessaly {
@@ -74,6 +75,71 @@ std::string SpeechEngineFolder()
 {
     const std::string engine = TESSALY_SPEECH_ENGINE;
     return engine.empty() ? engine : (platform::linux_desktop::PluginFolder() / engine).string();
+}
+
+// Shows a start-up message on the window thread, from any thread; its text is made there.
+void WarnLater(std::function<std::string()> text)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [text = std::move(text)] {
+            QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
+                                 QString::fromStdString(text()));
+        },
+        Qt::QueuedConnection);
+}
+
+int BackendTextId(platform::choice::InputBackend backend)
+{
+    using enum platform::choice::InputBackend;
+    switch (backend) {
+    case X11:
+        return IDS_BACKEND_X11;
+    case Wlroots:
+        return IDS_BACKEND_WLROOTS;
+    case Uinput:
+        return IDS_BACKEND_UINPUT;
+    case Portal:
+        return IDS_BACKEND_PORTAL;
+    }
+    return IDS_BACKEND_X11;
+}
+
+// The desktop's input back end as the session and the setting "InputBackend" choose it. The portal's
+// restore token is kept in the per-user settings, and its refusal or failure is said once.
+std::unique_ptr<platform::choice::InputChoice>
+ChooseInput(const platform::Clock& clock, platform::Monitors& screens, platform::SettingsStore& store)
+{
+    using namespace platform::choice;
+    const SessionKind session = DetectSession(std::getenv("XDG_SESSION_TYPE"), std::getenv("WAYLAND_DISPLAY"),
+                                              std::getenv("DISPLAY"));
+    auto refusals = std::make_shared<std::string>();
+    auto told = std::make_shared<std::atomic<bool>>(false);
+    InputNeeds needs{
+        clock, screens, store.GetString("Settings", "PortalRestoreToken", ""),
+        [&store](const std::string& token) {
+            QMetaObject::invokeMethod(
+                qApp, [&store, token] { store.SetString("Settings", "PortalRestoreToken", token); },
+                Qt::QueuedConnection);
+        },
+        [refusals, told](platform::portal::PortalState state, const std::string& detail) {
+            using platform::portal::PortalState;
+            if (state == PortalState::Refused && !told->exchange(true))
+                WarnLater([] { return std::string(StringTable::Text(IDS_PORTAL_REFUSED)); });
+            else if (state == PortalState::Failed && !told->exchange(true))
+                WarnLater([refusals, detail] {
+                    return StringTable::Format(IDS_NO_POINTER, {*refusals + "portal: " + detail});
+                });
+        }};
+    auto input = InputChoice::Choose(
+        session, TryOrder(session, ParseInputBackend(store.GetString("Settings", "InputBackend", ""))),
+        needs);
+    // Read by the messages above on the window thread, which runs them once its event loop has started.
+    for (const std::string& refusal : input->Refusals())
+        *refusals += refusal + "; ";
+    for (const std::string& refusal : input->Refusals())
+        std::fprintf(stderr, "tessaly: not using %s\n", refusal.c_str());
+    return input;
 }
 
 } // namespace
@@ -165,15 +231,19 @@ int CTessalyApp::InitInstance()
     // Before any worker starts, so that the workers inherit it; failing, Tessaly runs at normal priority.
     RaiseProcessPriority();
     SteadyClock clock;
-    OwnKeyLedger ledger(clock);
-    X11Desktop desktop(std::string{}, &ledger);
-    XInputKeyboardHook keyboardHook(clock, &ledger);
+    platform::qt::QtMonitors screens;
+    const auto input = ChooseInput(clock, screens, store);
     // The desktop's own pointer shapes stay as they are; the scroll mode shows its shape beside them.
     ScrollCursorOverlay cursors;
-    // Where the accessibility bus is not there every query fails and gravity never snaps. Its D-Bus queries
-    // run on the decorator's worker, so the frame thread never waits for them.
-    platform::atspi::AtspiAccessibility atspiAccessibility;
-    platform::AsyncAccessibility accessibility(atspiAccessibility);
+    // Where the accessibility bus is not there every query fails and gravity never snaps; where the
+    // accessibility extents are no screen positions (Wayland) it is not asked at all. Its D-Bus queries run
+    // on the decorator's worker, so the frame thread never waits for them.
+    std::optional<platform::atspi::AtspiAccessibility> atspiAccessibility;
+    platform::NoAccessibility noAccessibility;
+    if (input->GravityWorks())
+        atspiAccessibility.emplace();
+    platform::AsyncAccessibility accessibility(
+        atspiAccessibility ? static_cast<platform::Accessibility&>(*atspiAccessibility) : noAccessibility);
     DiskWriter disk;
     if (platform::demo::IsDemoSource(source))
         std::fputs("tessaly: running on the demo camera: a simulated head moves a dot.\n", stderr);
@@ -183,9 +253,18 @@ int CTessalyApp::InitInstance()
     if (!camera)
         camera = platform::demo::MakeCameraSource(source, clock);
 
-    DesktopServices services{
-        clock, desktop, cursors, accessibility, keyboardHook.IsWatching() ? &keyboardHook : nullptr,
-        &disk, &store,  &desktop};
+    DesktopServices services{clock,  input->Desktop(),         cursors, accessibility, input->Hook(), &disk,
+                             &store, &input->DesktopMonitors()};
+    services.inputBackendText = [&input] {
+        std::string text =
+            StringTable::Format(IDS_INPUT_BACKEND, {StringTable::Text(BackendTextId(input->Backend()))});
+        // Where the keys come from the kernel's devices, none of which may be read now.
+        if (input->ReadableKeyboards() == 0)
+            text += "\n\n" + std::string(StringTable::Text(IDS_NO_KEYBOARDS));
+        return text;
+    };
+    if (!input->GravityWorks())
+        services.gravityUnavailable = StringTable::Text(IDS_GRAVITY_WAYLAND);
     services.raiseFramePriority = [] { RaiseCurrentThreadPriority(); };
     services.watchDevices = true;
     services.cameraSources = &cameraSources;

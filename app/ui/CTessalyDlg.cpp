@@ -114,7 +114,8 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
           if (recognizer)
               recognizer->HandleTimer(id);
       }),
-      refreshStopwatch(desktop.clock), watchDevices(desktop.watchDevices)
+      refreshStopwatch(desktop.clock), watchDevices(desktop.watchDevices),
+      inputBackendText(desktop.inputBackendText), gravityUnavailable(desktop.gravityUnavailable)
 {
     setWindowTitle(Text(AFX_IDS_APP_TITLE));
     setWindowIcon(ApplicationIcon());
@@ -574,6 +575,8 @@ public:
     void RefreshProfileCombo() override { window.RefreshProfileCombo(); }
     void PaintLogo(QPainter& painter, const QRect& rect) override { tessaly::PaintLogo(painter, rect); }
     bool CanWatchTyping() const override { return window.Core().Keyboard() != nullptr; }
+    std::string InputBackendText() const override { return window.InputBackendText(); }
+    std::string GravityUnavailableText() const override { return window.GravityUnavailableText(); }
     void SetTrackingPreview(std::shared_ptr<TrackingPreview> preview) override
     {
         window.SetTrackingPreview(std::move(preview));

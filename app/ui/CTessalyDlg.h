@@ -79,6 +79,11 @@ struct DesktopServices
     // the program (none when empty).
     std::filesystem::path grammarFolder = {};
     std::string speechEngine = {};
+    // What the Setup page says of how the pointer is moved and the keys read (asked each time the page
+    // opens: keyboards may have become readable), and why gravity cannot work on this desktop (empty where
+    // it works).
+    std::function<std::string()> inputBackendText = {};
+    std::string gravityUnavailable = {};
 };
 
 // The start-up and window options of the Setup section before any profile is loaded (a loaded profile's
@@ -130,6 +135,9 @@ public:
     void OnInitDialog();
     void OnDestroy();
     bool IsEnded() const { return ended; }
+    // The desktop's notes for the settings pages (DesktopServices).
+    std::string InputBackendText() const { return inputBackendText ? inputBackendText() : std::string(); }
+    const std::string& GravityUnavailableText() const { return gravityUnavailable; }
 
     // The session ends (logout) or a signal ends the program: a modified profile is saved without asking,
     // open dialogs are cancelled, then the window ends as at a quit.
@@ -222,6 +230,8 @@ private:
     std::unique_ptr<MainWindowCore> core;
     std::unique_ptr<NewsWindows> newsWindows;
     bool watchDevices = false;
+    std::function<std::string()> inputBackendText;
+    std::string gravityUnavailable;
     std::unique_ptr<platform::devices::DeviceEventAdapter> deviceEvents;
     std::unique_ptr<platform::devices::UdevMonitor> udevMonitor;
     std::unique_ptr<platform::devices::LogindSleepMonitor> sleepMonitor;

@@ -65,6 +65,15 @@ CCursorGravityPropPage::CCursorGravityPropPage(SettingsSheetHost& host, QWidget*
     page->addLayout(kindsGrid);
     page->addLayout(snapRow.layout);
     page->addLayout(stickRow.layout);
+    // Where gravity cannot work (on Wayland) the page says why, and its settings stay as stored, greyed.
+    if (const std::string why = host.GravityUnavailableText(); !why.empty()) {
+        for (QWidget* control : findChildren<QWidget*>())
+            control->setEnabled(false);
+        auto* note = Control<QLabel>(UnavailableId);
+        note->setWordWrap(true);
+        note->setText(QString::fromStdString(why));
+        page->insertWidget(0, note);
+    }
     page->addStretch(1);
 
     connect(useGravity, &QCheckBox::clicked, this, [this](bool on) {

@@ -17,6 +17,8 @@ class CCursorGravityPropPage final : public CSettingsPage
     Q_OBJECT
 public:
     explicit CCursorGravityPropPage(SettingsSheetHost& host, QWidget* parent = nullptr);
+    // The note that says why gravity cannot work on this desktop.
+    static constexpr int UnavailableId = 1199;
 
     void OnQuerySiblings(std::uintptr_t code, std::intptr_t lParam) override;
 

@@ -1,21 +1,25 @@
 // Ostrevo, the dwell-click toolbar: one per user, its window, and the real desktop behind it.
 #include "COstrevoDlg.h"
+#include "InputChoice.h"
 #include "LinkTessalyFinder.h"
 #include "ProgramFolders.h"
+#include "QtMonitors.h"
 #include "QtSettingsStore.h"
 #include "QtSoundPlayer.h"
 #include "QuitSignals.h"
 #include "ScaledDesktop.h"
 #include "SingleInstanceLock.h"
 #include "SocketMessageLink.h"
-#include "X11Desktop.h"
+#include "SteadyClock.h"
 
 #include "platform/InfoOptions.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <QSettings>
 #include <QSocketNotifier>
+#include <cstdlib>
 
 namespace {
 
@@ -49,16 +53,45 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    platform::linux_desktop::X11Desktop desktop;
+    // Clicks go the way Tessaly's go: the session's back end, or the one Tessaly's setting "InputBackend"
+    // chose. The portal's consent is Ostrevo's own, kept in its settings.
     ostrevo::QtSettingsStore store(QStringLiteral("Quillon"), QStringLiteral("Ostrevo"));
+    using namespace platform::choice;
+    const platform::linux_desktop::SteadyClock clock;
+    platform::qt::QtMonitors screens;
+    const QSettings tessalySettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillon"),
+                                    QStringLiteral("Tessaly"));
+    const SessionKind session = DetectSession(std::getenv("XDG_SESSION_TYPE"), std::getenv("WAYLAND_DISPLAY"),
+                                              std::getenv("DISPLAY"));
+    const auto input = InputChoice::Choose(
+        session,
+        TryOrder(
+            session,
+            ParseInputBackend(
+                tessalySettings.value(QStringLiteral("Settings/InputBackend")).toString().toStdString())),
+        InputNeeds{clock,
+                   screens,
+                   store.GetString("Settings", "PortalRestoreToken", ""),
+                   [&store](const std::string& token) {
+                       QMetaObject::invokeMethod(
+                           qApp,
+                           [&store, token] { store.SetString("Settings", "PortalRestoreToken", token); },
+                           Qt::QueuedConnection);
+                   },
+                   {},
+                   false});
+    platform::DesktopInput& desktop = input->Desktop();
     // The sounds come with the program: beside it in a build tree, in its data folder once installed.
     ostrevo::QtSoundPlayer sounds(
         QString::fromStdString(platform::linux_desktop::ProgramDataFolder().string()));
     ostrevo::LinkTessalyFinder tessaly(link);
-    // The toolbar works in Qt's logical pixels, the display server in device pixels.
-    ostrevo::ScaledDesktop scaled(desktop, desktop, QGuiApplication::primaryScreen()->devicePixelRatio());
-    ostrevo::COstrevoDlg toolbar(
-        ostrevo::DialogServices{scaled, scaled, store, sounds, tessaly, desktop.IsOpen()});
+    // The toolbar works in Qt's logical pixels, the X server in device pixels; Wayland's back ends work in
+    // the compositor's logical pixels already.
+    ostrevo::ScaledDesktop scaled(
+        desktop, input->DesktopMonitors(),
+        input->Backend() == InputBackend::X11 ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0);
+    ostrevo::COstrevoDlg toolbar(ostrevo::DialogServices{
+        scaled, scaled, store, sounds, tessaly, input->Backend() != InputBackend::X11 || input->X11Open()});
     QObject::connect(&toolbar, &ostrevo::COstrevoDlg::ended, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     QSocketNotifier quitNotifier(quitSignals.Fd(), QSocketNotifier::Read);

@@ -134,6 +134,12 @@ CSetupPropertyPage::CSetupPropertyPage(SettingsSheetHost& host, std::function<vo
         tr("No news server is set up for this copy of Tessaly, so it does not check for news."));
     noNewsServer->hide();
     left->addWidget(noNewsServer);
+    // How this run moves the pointer and reads the keys, and what it cannot do here.
+    inputBackend = Control<QLabel>(InputBackendId);
+    inputBackend->setWordWrap(true);
+    inputBackend->setText(Text(host.InputBackendText()));
+    inputBackend->setVisible(!host.InputBackendText().empty());
+    left->addWidget(inputBackend);
     left->addStretch(1);
     auto* page = new QHBoxLayout(this);
     page->addLayout(left);

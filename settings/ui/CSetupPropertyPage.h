@@ -28,6 +28,8 @@ public:
     static constexpr int LogoHeightPx = 24;
     // The note that says why there are no news checks (no news server is configured).
     static constexpr int NoNewsServerId = 1196;
+    // The label that says how this run moves the pointer and reads the keys.
+    static constexpr int InputBackendId = 1197;
 
     // refreshSiblings sends the sheet's sibling query with SiblingRefreshCode.
     CSetupPropertyPage(SettingsSheetHost& host, std::function<void()> refreshSiblings,
@@ -64,6 +66,7 @@ private:
     QPushButton* deleteButton = nullptr;
     QPushButton* newsButton = nullptr;
     QLabel* noNewsServer = nullptr;
+    QLabel* inputBackend = nullptr;
     QWidget* logo = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class QPainter;
 class QRect;
@@ -47,6 +48,11 @@ public:
     virtual void PaintLogo(QPainter&, const QRect&) {}
     // Whether the keyboard capture can watch typing (the typing delay is greyed out otherwise).
     virtual bool CanWatchTyping() const { return true; }
+    // What the Setup page says of how this run moves the pointer and reads the keys.
+    virtual std::string InputBackendText() const { return {}; }
+    // Why gravity cannot work on this desktop (the Gravity page says it and greys gravity out); empty where
+    // it works.
+    virtual std::string GravityUnavailableText() const { return {}; }
     // The tracking page's preview while that page exists, none once it goes; the frame thread draws into
     // the one it holds (TrackingPreview::DrawPreview).
     virtual void SetTrackingPreview(std::shared_ptr<TrackingPreview> preview) = 0;

@@ -212,6 +212,28 @@ private Q_SLOTS:
         Find<QCheckBox>(page, 1027)->click();
         QVERIFY(!behavior.useGravity.load());
     }
+
+    // Where gravity cannot work the page says why and greys out every setting, which keeps its value.
+    void GravityPageSaysWhyGravityCannotWorkHere()
+    {
+        for (const bool unavailable : {false, true}) {
+            TestHost host;
+            host.gravityUnavailable = unavailable ? "Gravity is off on this desktop." : "";
+            host.core->Behavior().useGravity = true;
+            CCursorGravityPropPage page(host);
+            page.show();
+            auto* note = page.findChild<QLabel*>(
+                QStringLiteral("control%1").arg(CCursorGravityPropPage::UnavailableId));
+            QCOMPARE(note != nullptr && note->isVisible(), unavailable);
+            if (note)
+                QCOMPARE(note->text(), QStringLiteral("Gravity is off on this desktop."));
+            for (const int id : {1027, 1029, 1030, 1031, 1134})
+                QCOMPARE(Find<QCheckBox>(page, id)->isEnabled(), !unavailable);
+            for (QSlider* slider : page.findChildren<QSlider*>())
+                QCOMPARE(slider->isEnabled(), !unavailable);
+            QVERIFY(Find<QCheckBox>(page, 1027)->isChecked());
+        }
+    }
 };
 
 QTEST_MAIN(CursorPagesTest)

@@ -207,6 +207,19 @@ private Q_SLOTS:
                      ->isVisibleTo(&withServer.page));
     }
 
+    // The back end in use is said where the host tells one (on every desktop the program does).
+    void SaysHowThePointerIsMoved()
+    {
+        TestHost host;
+        Page silent(host);
+        QVERIFY(!silent.operator()<QLabel>(CSetupPropertyPage::InputBackendId)->isVisibleTo(&silent.page));
+        host.inputBackendText = "Tessaly moves the pointer through uinput.";
+        Page page(host);
+        auto* label = page.operator()<QLabel>(CSetupPropertyPage::InputBackendId);
+        QVERIFY(label->isVisibleTo(&page.page));
+        QCOMPARE(label->text(), QStringLiteral("Tessaly moves the pointer through uinput."));
+    }
+
     void LanguageChoiceTellsOnlyARealChange()
     {
         TestHost host;

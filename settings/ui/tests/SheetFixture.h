@@ -154,6 +154,8 @@ public:
     }
     void RefreshProfileCombo() override { ++comboRefreshes; }
     bool CanWatchTyping() const override { return watchesTyping; }
+    std::string InputBackendText() const override { return inputBackendText; }
+    std::string GravityUnavailableText() const override { return gravityUnavailable; }
     void SetTrackingPreview(std::shared_ptr<TrackingPreview> p) override { preview = std::move(p); }
 
     // The events logged since the last call, without their times.
@@ -180,6 +182,8 @@ public:
     int speechResult = 0;
     int comboRefreshes = 0;
     bool watchesTyping = true;
+    std::string inputBackendText;
+    std::string gravityUnavailable;
     std::shared_ptr<TrackingPreview> preview;
 
 private:
