@@ -4,6 +4,7 @@
 #include "AudioSource.h"
 #include "EngineFrontEnd.h"
 #include "SmApi.h"
+#include "VoiceDetector.h"
 
 #include <pocketsphinx.h>
 #include <sphinxbase/ckd_alloc.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -31,10 +34,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int FrameSamples = AudioSource::SampleRateHz / 100; // 10 ms
-constexpr std::size_t ChunkSamples = 10 * FrameSamples;       // what one read asks for
-constexpr int PreRollFrames = 30;
-constexpr int EndSilenceFrames = 40;
-constexpr int MaxUtteranceFrames = 1000;
+// What one read asks for: short, since a command cannot be posted before its last read returns.
+constexpr std::size_t ChunkSamples = 2 * FrameSamples;
+constexpr int LevelEveryChunks = 5;
+constexpr int PreRollFrames = 25;
+// Of the closing silence, this much is decoded with the utterance.
+constexpr int TrailingFrames = 10;
 constexpr std::size_t MaxHeardLines = 10000;
 
 // The engine's own settings: "engine.ini" (name=value lines) in its folder; every value has a default.
@@ -53,8 +58,10 @@ struct EngineSettings
     double rejectBelow = -26.0;
     // A phrase is rejected when the phone loop hears more than this many times its phones (plus 3).
     double phoneRatio = 2.0;
-    // Frame energy (root mean square of samples) that counts as speech at least.
-    double speechLevel = 300.0;
+    // The voice detector: how far above the background and how loud at least a frame of speech is.
+    double aboveFloorDb = 6.0, lowestSpeechDb = 38.0;
+    // Frames of silence that end an utterance, and the longest utterance that may be a command.
+    double endSilenceFrames = 22, longestCommandFrames = 250;
 
     static EngineSettings Read(const fs::path& folder)
     {
@@ -70,9 +77,14 @@ struct EngineSettings
                 {"source", &settings.source}, {"file", &settings.file},     {"hmm", &settings.hmm},
                 {"dict", &settings.dict},     {"phones", &settings.phones}, {"beam", &settings.beam},
                 {"wbeam", &settings.wbeam},   {"pbeam", &settings.pbeam},   {"log", &settings.log}};
-            const std::map<std::string, double*> numbers{{"rejectBelow", &settings.rejectBelow},
-                                                         {"phoneRatio", &settings.phoneRatio},
-                                                         {"speechLevel", &settings.speechLevel}};
+            const std::map<std::string, double*> numbers{
+                {"rejectBelow", &settings.rejectBelow},
+                {"phoneRatio", &settings.phoneRatio},
+                {"aboveFloorDb", &settings.aboveFloorDb},
+                {"lowestSpeechDb", &settings.lowestSpeechDb},
+                {"endSilenceFrames", &settings.endSilenceFrames},
+                {"longestCommandFrames", &settings.longestCommandFrames},
+            };
             if (const auto text = texts.find(name); text != texts.end())
                 *text->second = value;
             else if (const auto number = numbers.find(name); number != numbers.end())
@@ -268,15 +280,15 @@ private:
         {
             std::ifstream full(settings.dict);
             std::ofstream subset(dictPath);
-            std::size_t found = 0;
+            std::set<std::string> known;
             for (std::string line; std::getline(full, line);) {
                 const std::size_t end = line.find_first_of(" \t(");
                 if (end != std::string::npos && words.contains(line.substr(0, end))) {
                     subset << line << '\n';
-                    found += line[end] != '(';
+                    known.insert(line.substr(0, end));
                 }
             }
-            if (found < words.size()) {
+            if (known.size() < words.size()) {
                 fs::remove(dictPath);
                 return nullptr;
             }
@@ -312,9 +324,14 @@ private:
         std::vector<std::int16_t> chunk(ChunkSamples);
         std::deque<std::vector<std::int16_t>> preRoll;
         std::vector<std::int16_t> utterance;
-        bool inSpeech = false;
-        int silentFrames = 0, speechFrames = 0;
-        double noiseFloor = 0.0;
+        VoiceDetector detector({settings.aboveFloorDb, settings.lowestSpeechDb});
+        enum class State
+        {
+            Silence,
+            Speech,
+            TooLong
+        } state = State::Silence;
+        int silentFrames = 0, speechFrames = 0, chunks = 0;
         for (;;) {
             {
                 std::unique_lock lock(mutex);
@@ -328,25 +345,22 @@ private:
             consumed += got;
             double chunkEnergy = 0.0;
             for (std::size_t start = 0; start + FrameSamples <= got; start += FrameSamples) {
-                std::vector<std::int16_t> frame(chunk.begin() + start, chunk.begin() + start + FrameSamples);
+                const std::span<const std::int16_t> frame(chunk.data() + start, FrameSamples);
                 double sum = 0.0;
                 for (const std::int16_t s : frame)
                     sum += static_cast<double>(s) * s;
-                const double rms = std::sqrt(sum / FrameSamples);
-                chunkEnergy = std::max(chunkEnergy, rms);
-                const bool speech = rms > std::max(settings.speechLevel, 3.0 * noiseFloor);
-                if (!speech)
-                    noiseFloor = noiseFloor == 0.0 ? rms : 0.95 * noiseFloor + 0.05 * rms;
-                if (!inSpeech) {
-                    preRoll.push_back(frame);
+                chunkEnergy = std::max(chunkEnergy, std::sqrt(sum / FrameSamples));
+                const bool speech = detector.IsSpeech(frame);
+                if (state == State::Silence) {
+                    preRoll.emplace_back(frame.begin(), frame.end());
                     if (preRoll.size() > PreRollFrames)
                         preRoll.pop_front();
                     speechFrames = speech ? speechFrames + 1 : 0;
                     if (speechFrames >= 3) {
-                        inSpeech = true;
+                        state = State::Speech;
+                        silentFrames = 0;
                         utteranceStart = consumed - got + start + FrameSamples -
                                          std::min<std::size_t>(consumed, preRoll.size() * FrameSamples);
-                        silentFrames = 0;
                         utterance.clear();
                         for (const auto& earlier : preRoll)
                             utterance.insert(utterance.end(), earlier.begin(), earlier.end());
@@ -354,23 +368,37 @@ private:
                     }
                     continue;
                 }
-                utterance.insert(utterance.end(), frame.begin(), frame.end());
                 silentFrames = speech ? 0 : silentFrames + 1;
-                if (silentFrames >= EndSilenceFrames ||
-                    utterance.size() >= static_cast<std::size_t>(MaxUtteranceFrames) * FrameSamples) {
-                    inSpeech = false;
+                if (state == State::Speech) {
+                    utterance.insert(utterance.end(), frame.begin(), frame.end());
+                    // Longer than any command: other speech, or a noise that has not become background yet.
+                    if (utterance.size() >
+                        static_cast<std::size_t>(settings.longestCommandFrames) * FrameSamples)
+                        state = State::TooLong;
+                }
+                if (silentFrames >= settings.endSilenceFrames) {
+                    const bool heard = state == State::Speech;
+                    state = State::Silence;
                     speechFrames = 0;
-                    Recognize(utterance);
+                    if (heard) {
+                        // The closing silence is not decoded: it adds nothing but time.
+                        utterance.resize(
+                            utterance.size() -
+                            std::min<std::size_t>(utterance.size(), static_cast<std::size_t>(std::max(
+                                                                        0, silentFrames - TrailingFrames)) *
+                                                                        FrameSamples));
+                        Recognize(utterance);
+                    }
                 }
             }
-            if (host.AudioLevelWanted()) {
+            if (host.AudioLevelWanted() && ++chunks % LevelEveryChunks == 0) {
                 Notification level;
                 level.type = SM_MSG_AUDIO_LEVEL;
                 level.audioLevel = static_cast<short>(std::min(100.0, 100.0 * chunkEnergy / 8000.0));
                 host.Notify(std::move(level));
             }
         }
-        if (inSpeech)
+        if (state == State::Speech)
             Recognize(utterance);
         std::lock_guard lock(mutex);
         drained = true;
@@ -379,6 +407,7 @@ private:
     void Recognize(const std::vector<std::int16_t>& samples)
     {
         const auto began = std::chrono::steady_clock::now();
+        std::array<double, 3> measures{};
         Notification result;
         result.type = SM_MSG_UTTERANCE_DONE;
         {
@@ -403,6 +432,7 @@ private:
                                               settings.phoneRatio * static_cast<double>(phrasePhones) + 3.0;
                     result.phraseState = rejected ? SM_PHRASE_REJECTED : SM_PHRASE_ACCEPTED;
                     result.wordScores.assign(result.words.size(), std::lround(perFrame * 100.0));
+                    measures = {perFrame, static_cast<double>(loopPhones), static_cast<double>(phrasePhones)};
                     if (const auto found = annotations.find(JoinWords(result.words));
                         found != annotations.end())
                         result.annotations = found->second;
@@ -416,20 +446,21 @@ private:
         {
             std::lock_guard lock(mutex);
             waitingForNextWord = true;
-            RecordUtterance(result, began);
+            RecordUtterance(result, began, measures);
         }
         host.Notify(std::move(result));
     }
 
-    // Under the lock: one line for the diagnostics, "first-sample end-sample decoding-microseconds result".
-    void RecordUtterance(const Notification& result, std::chrono::steady_clock::time_point began)
+    // Under the lock: one line for the diagnostics (see SmxUtterances).
+    void RecordUtterance(const Notification& result, std::chrono::steady_clock::time_point began,
+                         const std::array<double, 3>& measures)
     {
         std::ostringstream line;
         line << utteranceStart << ' ' << consumed << ' '
              << std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
                                                                       began)
                     .count()
-             << ' ';
+             << ' ' << measures[0] << ' ' << measures[1] << ' ' << measures[2] << ' ';
         if (result.type != SM_MSG_RECOGNIZED_PHRASE) {
             line << "none";
         } else {
@@ -487,8 +518,9 @@ int SmxSourceDrained(void)
 }
 
 // For tests: one line per utterance since the microphone went on, "first-sample end-sample
-// decoding-microseconds result", the result "none", or "accepted" or "rejected" with the joined
-// annotations ("-" for none) and the words. The text stays valid until the next call.
+// decoding-microseconds score loop-phones phrase-phones result", the result "none", or "accepted" or
+// "rejected" with the joined annotations ("-" for none) and the words. The text stays valid until the next
+// call.
 const char* SmxUtterances(void)
 {
     std::lock_guard lock(tessaly::speech::engine::currentMutex);

@@ -318,10 +318,10 @@ TEST_F(Recognizer, PhrasesPostTheirCommandNumbers)
         std::vector<int> posted;
     } cases[] = {
         {"left click", "left click", nullptr, SM_PHRASE_ACCEPTED, {1000}},
-        {"another phrase of the same command", "click", nullptr, 0, {1000}},
+        {"another phrase of the same command", "context menu", nullptr, 0, {1003}},
         {"rejected", "left click", nullptr, SM_PHRASE_REJECTED | SM_PHRASE_ACCEPTED, {}},
         {"ENTER is found although tested before PRECISION and ACTIVATE", nullptr, "ENTER", 0, {2005}},
-        {"precision", "precision", nullptr, 0, {2003}},
+        {"precision", "precision mode", nullptr, 0, {2003}},
         {"activate", "activate", nullptr, 0, {2004}},
         {"annotations are joined", nullptr, "DOUBLE_|CLICK", 0, {1009}},
         {"letter case counts", nullptr, "enter", 0, {}},
@@ -380,7 +380,7 @@ TEST_F(Recognizer, AMinuteWithoutAudioLevelRebuildsTheConnectionAtTheNextCheck)
     EXPECT_EQ(Calls(), expected); // neither closed nor opened, not compiled again
 
     // The rebuilt connection still hears, and the watchdog keeps watching.
-    Say("scroll", 0);
+    Say("scroll mode", 0);
     Dispatch();
     EXPECT_THAT(commands, ElementsAre(2002));
     EXPECT_TRUE(timers.IsRunning(CVVSpeechReco::WatchdogTimerId));
