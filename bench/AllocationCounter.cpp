@@ -33,10 +33,13 @@ namespace {
 // The replaceable allocation functions have no other way to report than a counter at namespace
 // scope; it belongs to the benchmark program only, never to a library.
 std::atomic<std::uint64_t> allocations{0};
+// The program's own thread-local storage is static: reaching it never allocates.
+thread_local std::uint64_t threadAllocations = 0;
 
 void Count()
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocations;
 }
 
 void* RawMalloc(std::size_t size)
@@ -78,6 +81,11 @@ namespace tessaly::bench {
 std::uint64_t AllocationCount()
 {
     return allocations.load(std::memory_order_relaxed);
+}
+
+std::uint64_t ThisThreadAllocationCount()
+{
+    return threadAllocations;
 }
 
 bool CountsMalloc()

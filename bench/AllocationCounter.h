@@ -8,6 +8,8 @@ namespace tessaly::bench {
 // glibc the C allocation functions too (OpenCV allocates with malloc, bypassing operator new).
 // Counted by replacement allocation functions of the bench program; any thread may read it.
 std::uint64_t AllocationCount();
+// The same, of the calling thread only.
+std::uint64_t ThisThreadAllocationCount();
 
 // Whether the C allocation functions are counted as well (not in sanitizer builds, whose
 // run-time owns malloc).

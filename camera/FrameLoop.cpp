@@ -30,6 +30,8 @@ int FrameLoop::DrainQueue()
 
 void FrameLoop::ProcessFrame(const Quillon::Frame& frame)
 {
+    if (frameTrace != nullptr)
+        frameTrace->FrameTaken(frame);
     tracker.BeginFrame();
     for (const Quillon::CameraObject& object : frame.Objects())
         tracker.AddObject(static_cast<float>(object.GetX()), static_cast<float>(object.GetY()),
@@ -51,9 +53,10 @@ void FrameLoop::ProcessFrame(const Quillon::Frame& frame)
         consumer.OnTargetLost();
     }
 
-    consumer.OnPreview(frame, tracker);
+    // The cursor first: the preview is for the eye and may wait.
     if (found)
         consumer.OnTrackedFrame(x, y);
+    consumer.OnPreview(frame, tracker);
 }
 
 void FrameLoop::LoseTracking()

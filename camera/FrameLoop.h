@@ -23,7 +23,7 @@ public:
     virtual void OnTargetLost() = 0;
     // A frame in which the target was found, at (x, y) camera pixels.
     virtual void OnTrackedFrame(double x, double y) = 0;
-    // Every frame, before it is given back, for the tracking page's preview.
+    // Every frame, after the cursor call and before the frame is given back, for the tracking page's preview.
     virtual void OnPreview(const Quillon::Frame&, const TargetTracker&) {}
     // The camera's switch state as each idle turn reads it (bit 4 switch one, bit 8 switch two).
     virtual void OnSwitchPoll(int) {}
@@ -34,6 +34,8 @@ class FrameTrace
 {
 public:
     virtual ~FrameTrace() = default;
+    // A frame taken from the queue, before the tracker sees it.
+    virtual void FrameTaken(const Quillon::Frame&) {}
     virtual void Target(bool found, int id, float x, float y) = 0;
 };
 

@@ -10,7 +10,7 @@ packages=(
     qt6-webengine-dev
     libxerces-c-dev libopencv-dev opencv-data
     xvfb xauth x11-utils xinput xdotool openbox imagemagick
-    libx11-dev libxtst-dev libxi-dev libxrandr-dev
+    libx11-dev libx11-xcb-dev libxtst-dev libxi-dev libxrandr-dev
     at-spi2-core libatspi2.0-dev dbus dbus-x11
     pocketsphinx libpocketsphinx-dev pocketsphinx-en-us libsphinxbase-dev espeak-ng sox
     libcurl4-openssl-dev libudev-dev pulseaudio python3

@@ -452,9 +452,10 @@ void MainWindowCore::OnPreview(const Quillon::Frame& frame, const TargetTracker&
 
 void MainWindowCore::OnTrackedFrame(double x, double y)
 {
-    // The window throttles its camera view to one picture every 33 ms.
-    services.shell.RefreshCameraView(x, y);
     steps.RunFrame(x, y);
+    // After the cursor call; the window throttles its camera view to one picture every 33 ms and draws it
+    // on its own thread.
+    services.shell.RefreshCameraView(x, y);
 }
 
 } // namespace tessaly

@@ -715,7 +715,7 @@ void CTessalyDlg::RefreshCameraView(double x, double y)
         miniPanel->UpdateView(x, y);
         return;
     }
-    viewWidget->Present(cameraView.Render(x, y));
+    viewWidget->PresentDot(x, y);
     refreshStopwatch.Restart();
 }
 

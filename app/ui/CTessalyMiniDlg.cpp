@@ -106,7 +106,7 @@ void CTessalyMiniDlg::UpdateView(double x, double y)
 {
     if (redrawStopwatch.ElapsedMs() < RedrawIntervalMs)
         return;
-    viewWidget->Present(cameraView.Render(x, y));
+    viewWidget->PresentDot(x, y);
     redrawStopwatch.Restart();
 }
 

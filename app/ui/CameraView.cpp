@@ -46,11 +46,13 @@ CameraViewWidget::CameraViewWidget(CameraView& view, QWidget* parent) : QWidget(
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CameraViewWidget::Present(QImage picture)
+void CameraViewWidget::PresentDot(double x, double y)
 {
     {
         QMutexLocker lock(&mutex);
-        pending = std::move(picture);
+        pending = true;
+        pendingX = x;
+        pendingY = y;
     }
     presented.fetch_add(1);
     QMetaObject::invokeMethod(
@@ -59,13 +61,17 @@ void CameraViewWidget::Present(QImage picture)
 
 void CameraViewWidget::paintEvent(QPaintEvent*)
 {
-    QImage picture;
+    double x = -1.0;
+    double y = -1.0;
     {
         QMutexLocker lock(&mutex);
-        picture.swap(pending);
+        if (pending) {
+            x = pendingX;
+            y = pendingY;
+        }
+        pending = false;
     }
-    if (picture.isNull())
-        picture = view.Render(-1, -1);
+    const QImage picture = view.Render(x, y);
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     painter.drawImage(0, 0, picture);

@@ -9,8 +9,8 @@
 namespace tessaly {
 
 // The small camera picture of the main window and the mini panel: a dark square with a cross and a yellow
-// dot where the target is, x flipped so the dot moves the way the head does. Render runs on the frame
-// thread into an image of its own; Layout and the revision are set on the window thread. Pixels.
+// dot where the target is, x flipped so the dot moves the way the head does. Render draws into an image of
+// its own on the window thread; Layout and the revision are set there too. Pixels.
 class CameraView
 {
 public:
@@ -38,15 +38,16 @@ private:
     std::atomic<int> hardwareRevision{0};
 };
 
-// Shows a camera view's pictures: the frame thread presents each new picture, the window thread paints
-// it; a repaint for any other reason shows the picture without a dot, as the window's paint does.
+// Shows a camera view's pictures: the frame thread presents each new dot position, the window thread draws
+// and paints it, so that drawing never holds up the cursor; a repaint for any other reason shows the
+// picture without a dot, as the window's paint does.
 class CameraViewWidget final : public QWidget
 {
 public:
     CameraViewWidget(CameraView& view, QWidget* parent);
 
-    // Any thread.
-    void Present(QImage picture);
+    // Any thread: the picture with the dot at camera point (x, y) is to be shown.
+    void PresentDot(double x, double y);
     // How many pictures were presented (the throttle lets through at most one per interval).
     int PresentedPictures() const { return presented.load(); }
 
@@ -56,7 +57,9 @@ protected:
 private:
     CameraView& view;
     QMutex mutex;
-    QImage pending;
+    bool pending = false;
+    double pendingX = -1.0;
+    double pendingY = -1.0;
     std::atomic<int> presented{0};
 };
 

@@ -45,7 +45,7 @@ void DemoCamera::Stream(Quillon::DoubleBuffer& frames)
     for (;;) {
         if (Quillon::Frame* frame = frames.AcquireForFill()) {
             for (const Quillon::ObjectDescription& object : scene.Next()) {
-                segments = Quillon::EllipseSegments(object);
+                Quillon::EllipseSegmentsInto(object, segments);
                 frame->AddObject(object, segments);
             }
             frames.Queue(frame);

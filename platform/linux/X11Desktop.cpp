@@ -2,31 +2,100 @@
 
 #include "OwnKeyLedger.h"
 #include "VirtualKeys.h"
+#include "XTestDevices.h"
 #include "platform/OwnInputTag.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 namespace platform::linux_desktop {
 
 struct X11Desktop::Connection
 {
+    // Input and geometry, under the desktop's lock.
     Display* display = nullptr;
     bool xtest = false;
     bool randr = false;
+    // The watcher thread's own connection, for XInput2's raw motion and RandR's screen changes.
+    Display* watch = nullptr;
+    int xinputOpcode = 0;
+    int randrEvent = 0;
+    std::vector<int> xtestDevices;
+    // Written to stop the watcher.
+    int stopFd = -1;
     ~Connection()
     {
+        if (stopFd >= 0)
+            close(stopFd);
+        if (watch != nullptr)
+            XCloseDisplay(watch);
         if (display != nullptr)
             XCloseDisplay(display);
     }
 };
 
 namespace {
+
+std::uint64_t Packed(Point p)
+{
+    return (std::uint64_t{static_cast<std::uint32_t>(p.x)} << 32) | static_cast<std::uint32_t>(p.y);
+}
+
+Point Unpacked(std::uint64_t v)
+{
+    return Point{static_cast<int>(static_cast<std::uint32_t>(v >> 32)),
+                 static_cast<int>(static_cast<std::uint32_t>(v))};
+}
+
+// Where the server puts the pointer asked to go to p: p itself on a monitor, else the nearest point of the
+// nearest monitor (the server keeps the pointer off the parts of the screen no monitor shows).
+Point Confined(Point p, const std::vector<Rect>& area)
+{
+    Point best = p;
+    long long bestDistance = std::numeric_limits<long long>::max();
+    for (const Rect& r : area) {
+        const Point q{std::clamp(p.x, r.left, std::max(r.left, r.right - 1)),
+                      std::clamp(p.y, r.top, std::max(r.top, r.bottom - 1))};
+        const long long dx = q.x - p.x;
+        const long long dy = q.y - p.y;
+        if (dx * dx + dy * dy < bestDistance) {
+            bestDistance = dx * dx + dy * dy;
+            best = q;
+        }
+    }
+    return best;
+}
+
+std::vector<Rect> MonitorRects(Display* display, bool randr)
+{
+    std::vector<Rect> rects;
+    int count = 0;
+    XRRMonitorInfo* monitors =
+        randr ? XRRGetMonitors(display, DefaultRootWindow(display), True, &count) : nullptr;
+    for (int i = 0; i < count; ++i)
+        rects.push_back(Rect{monitors[i].x, monitors[i].y, monitors[i].x + monitors[i].width,
+                             monitors[i].y + monitors[i].height});
+    if (monitors != nullptr)
+        XRRFreeMonitors(monitors);
+    if (rects.empty())
+        rects.push_back(Rect{0, 0, DisplayWidth(display, DefaultScreen(display)),
+                             DisplayHeight(display, DefaultScreen(display))});
+    return rects;
+}
 
 Rect Intersection(const Rect& a, const Rect& b)
 {
@@ -76,18 +145,127 @@ X11Desktop::X11Desktop(const std::string& displayName, OwnKeyLedger* ledger)
     // The XTest client must not be held back by another client's grab of the server.
     if (connection->xtest)
         XTestGrabControl(connection->display, True);
+    pointerArea = MonitorRects(connection->display, connection->randr);
+    kept.store(Packed(QueryPointer()));
+    StartWatcher(displayName);
 }
 
-X11Desktop::~X11Desktop() = default;
-
-bool X11Desktop::IsOpen() const
+X11Desktop::~X11Desktop()
 {
-    return connection->display != nullptr && connection->xtest;
+    if (watcher.joinable()) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(connection->stopFd, &one, sizeof one);
+        watcher.join();
+    }
 }
 
-Point X11Desktop::GetCursorPos() const
+void X11Desktop::StartWatcher(const std::string& displayName)
 {
-    std::lock_guard lock(mutex);
+    Connection& c = *connection;
+    c.watch = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
+    if (c.watch == nullptr)
+        return;
+    int event = 0;
+    int error = 0;
+    int major = 2;
+    int minor = 0;
+    if (!XQueryExtension(c.watch, "XInputExtension", &c.xinputOpcode, &event, &error) ||
+        XIQueryVersion(c.watch, &major, &minor) != Success)
+        return;
+    unsigned char bits[XIMaskLen(XI_RawMotion)] = {};
+    XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
+    XISetMask(bits, XI_RawMotion);
+    XISelectEvents(c.watch, DefaultRootWindow(c.watch), &mask, 1);
+    if (c.randr && XRRQueryExtension(c.watch, &c.randrEvent, &error))
+        XRRSelectInput(c.watch, DefaultRootWindow(c.watch), RRScreenChangeNotifyMask);
+    c.xtestDevices = XTestDeviceIds(c.watch);
+    XSync(c.watch, False);
+    c.stopFd = eventfd(0, EFD_CLOEXEC);
+    if (c.stopFd < 0)
+        return;
+    watching = true;
+    watcher = std::thread([this] { WatchPointer(); });
+}
+
+void X11Desktop::WatchPointer()
+{
+    Connection& c = *connection;
+    xcb_connection_t* input = XGetXCBConnection(c.display);
+    const xcb_window_t root = DefaultRootWindow(c.display);
+    // The raw motion of the XTest devices that was the program's own (each XTest move makes one).
+    std::uint64_t ownSeen = 0;
+    bool wanted = false;
+    bool pending = false;
+    xcb_query_pointer_cookie_t cookie{};
+    std::uint64_t movesAtQuery = 0;
+    for (;;) {
+        if (wanted && !pending) {
+            // Asked on the input connection, so that the answer comes after every own move sent before it.
+            std::lock_guard lock(mutex);
+            cookie = xcb_query_pointer(input, root);
+            xcb_flush(input);
+            movesAtQuery = ownMoves;
+            positionQueries.fetch_add(1);
+            pending = true;
+            wanted = false;
+        }
+        if (pending) {
+            void* reply = nullptr;
+            xcb_generic_error_t* error = nullptr;
+            std::lock_guard lock(mutex);
+            if (xcb_poll_for_reply(input, cookie.sequence, &reply, &error) != 0) {
+                pending = false;
+                if (reply != nullptr) {
+                    const auto* pointer = static_cast<const xcb_query_pointer_reply_t*>(reply);
+                    // An own move sent meanwhile is not in the answer: ask again.
+                    if (ownMoves == movesAtQuery)
+                        kept.store(Packed(Point{pointer->root_x, pointer->root_y}));
+                    else
+                        wanted = true;
+                }
+                std::free(reply);
+                std::free(error);
+                continue;
+            }
+        }
+        // While an answer is awaited the input connection's socket is watched too; the threads sending on
+        // it may have read the answer already, hence the short time-out.
+        pollfd fds[3] = {{c.stopFd, POLLIN, 0},
+                         {ConnectionNumber(c.watch), POLLIN, 0},
+                         {ConnectionNumber(c.display), POLLIN, 0}};
+        if (poll(fds, pending ? 3 : 2, pending ? 1 : -1) < 0 && errno != EINTR)
+            return;
+        if ((fds[0].revents & POLLIN) != 0)
+            return;
+        while (XPending(c.watch) > 0) {
+            XEvent e;
+            XNextEvent(c.watch, &e);
+            if (c.randrEvent != 0 && e.type == c.randrEvent + RRScreenChangeNotify) {
+                XRRUpdateConfiguration(&e);
+                std::vector<Rect> area = MonitorRects(c.watch, true);
+                std::lock_guard lock(mutex);
+                pointerArea = std::move(area);
+                wanted = true;
+                continue;
+            }
+            if (e.xcookie.type != GenericEvent || e.xcookie.extension != c.xinputOpcode ||
+                e.xcookie.evtype != XI_RawMotion || !XGetEventData(c.watch, &e.xcookie))
+                continue;
+            const int source = static_cast<const XIRawEvent*>(e.xcookie.data)->sourceid;
+            XFreeEventData(c.watch, &e.xcookie);
+            const bool xtest =
+                std::find(c.xtestDevices.begin(), c.xtestDevices.end(), source) != c.xtestDevices.end();
+            std::lock_guard lock(mutex);
+            if (xtest && ownSeen < ownMoves)
+                ++ownSeen;
+            else
+                wanted = true;
+        }
+    }
+}
+
+Point X11Desktop::QueryPointer() const
+{
     Display* display = connection->display;
     if (display == nullptr)
         return {};
@@ -103,6 +281,25 @@ Point X11Desktop::GetCursorPos() const
     return Point{rootX, rootY};
 }
 
+void X11Desktop::KeepOwnMove(Point wanted)
+{
+    ++ownMoves;
+    kept.store(Packed(Confined(wanted, pointerArea)));
+}
+
+bool X11Desktop::IsOpen() const
+{
+    return connection->display != nullptr && connection->xtest;
+}
+
+Point X11Desktop::GetCursorPos() const
+{
+    if (KeepsPosition())
+        return Unpacked(kept.load());
+    std::lock_guard lock(mutex);
+    return QueryPointer();
+}
+
 void X11Desktop::SetCursorPos(int x, int y)
 {
     std::lock_guard lock(mutex);
@@ -110,6 +307,7 @@ void X11Desktop::SetCursorPos(int x, int y)
         return;
     XTestFakeMotionEvent(connection->display, -1, x, y, CurrentTime);
     XFlush(connection->display);
+    KeepOwnMove(Point{x, y});
 }
 
 void X11Desktop::MoveRelative(int dx, int dy, std::uint32_t)
@@ -120,6 +318,8 @@ void X11Desktop::MoveRelative(int dx, int dy, std::uint32_t)
     // XTest's relative motion is applied as given: the server's acceleration is for the devices' own motion.
     XTestFakeRelativeMotionEvent(connection->display, dx, dy, CurrentTime);
     XFlush(connection->display);
+    const Point from = Unpacked(kept.load());
+    KeepOwnMove(Point{from.x + dx, from.y + dy});
 }
 
 void X11Desktop::Button(MouseButton button, bool down, std::uint32_t)

@@ -53,11 +53,24 @@ MessageAnswer HeadlessLoop::ShowMessageBox(int stringId, const std::string& text
     return answer;
 }
 
+std::optional<std::chrono::milliseconds> HeadlessLoop::WaitTime(std::int64_t nowMs, std::int64_t wakeMs)
+{
+    // No wake at all is a wait without a limit: a duration of the largest integer overflows the
+    // condition variable's deadline, which then returns at once and spins the thread.
+    if (wakeMs == NoWake)
+        return std::nullopt;
+    return std::chrono::milliseconds(std::clamp<std::int64_t>(wakeMs - nowMs, 0, MaxWaitMs));
+}
+
 void HeadlessLoop::DispatchPending()
 {
-    std::deque<Posted> waiting;
+    // Handlers may dispatch again (the shutdown waits for the workers), so the batch is a local one; an
+    // empty queue costs no allocation.
+    std::vector<Posted> waiting;
     {
         std::lock_guard lock(mutex);
+        if (queue.empty())
+            return;
         waiting.swap(queue);
     }
     for (const Posted& p : waiting)
@@ -67,8 +80,8 @@ void HeadlessLoop::DispatchPending()
 
 void HeadlessLoop::Run(int runMs, int tickMs, const std::function<void()>& onTick)
 {
-    const std::int64_t end = runMs < 0 ? INT64_MAX : NowMs() + runMs;
-    std::int64_t nextTick = tickMs > 0 ? NowMs() : INT64_MAX;
+    const std::int64_t end = runMs < 0 ? NoWake : NowMs() + runMs;
+    std::int64_t nextTick = tickMs > 0 ? NowMs() : NoWake;
     while (!ended) {
         const std::int64_t now = NowMs();
         if (now >= end)
@@ -92,8 +105,11 @@ void HeadlessLoop::Run(int runMs, int tickMs, const std::function<void()>& onTic
             wake = std::min(wake, timer.due);
         {
             std::unique_lock lock(mutex);
-            posted.wait_for(lock, std::chrono::milliseconds(std::max<std::int64_t>(0, wake - NowMs())),
-                            [this] { return !queue.empty(); });
+            const auto hasMessage = [this] { return !queue.empty(); };
+            if (const auto wait = WaitTime(NowMs(), wake))
+                posted.wait_for(lock, *wait, hasMessage);
+            else
+                posted.wait(lock, hasMessage);
         }
         DispatchPending();
     }

@@ -7,13 +7,15 @@
 #include "platform/SystemCursors.h"
 #include "platform/Timers.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tessaly::headless {
 
@@ -49,6 +51,13 @@ public:
     // Handles the messages waiting now (while the shutdown waits for the workers).
     void DispatchPending();
 
+    // The wake time of "never" (no run limit, no tick, no timer).
+    static constexpr std::int64_t NoWake = INT64_MAX;
+    // A single wait never exceeds a day, so a far wake time cannot overflow the deadline either.
+    static constexpr std::int64_t MaxWaitMs = 24 * 3600 * 1000;
+    // How long Run waits for a message at nowMs when the next thing due is at wakeMs; none: until one comes.
+    static std::optional<std::chrono::milliseconds> WaitTime(std::int64_t nowMs, std::int64_t wakeMs);
+
 private:
     struct Posted
     {
@@ -69,7 +78,7 @@ private:
     TimerHandler onTimer;
     std::mutex mutex;
     std::condition_variable posted;
-    std::deque<Posted> queue;
+    std::vector<Posted> queue;
     std::map<int, Timer> timers;
     std::string title;
     bool ended = false;

@@ -1,5 +1,7 @@
 #include "TraceLog.h"
 
+#include "Quillon/Frame.h"
+
 #include <cstdio>
 #include <string>
 
@@ -27,6 +29,22 @@ void TraceLog::Event(std::string_view text)
     out << ms << ' ' << text << '\n' << std::flush;
 }
 
+void TraceLog::FrameTaken(const Quillon::Frame& frame)
+{
+    frameQueuedUs.store(
+        std::chrono::duration_cast<std::chrono::microseconds>(frame.QueuedTime() - steadyStart).count());
+    frameThread.store(std::this_thread::get_id());
+}
+
+void TraceLog::CursorCall(std::chrono::steady_clock::time_point calledAt)
+{
+    // Only the frame thread's calls belong to the frame it processes (gravity's and the window's do not).
+    if (frameThread.load() != std::this_thread::get_id() || frameQueuedUs.load() < 0)
+        return;
+    const auto called = std::chrono::duration_cast<std::chrono::microseconds>(calledAt - steadyStart).count();
+    Event("latency " + std::to_string(frameQueuedUs.load()) + ' ' + std::to_string(called));
+}
+
 void TraceLog::Target(bool found, int id, float x, float y)
 {
     if (found)
@@ -37,14 +55,18 @@ void TraceLog::Target(bool found, int id, float x, float y)
 
 void TracedDesktop::SetCursorPos(int x, int y)
 {
-    trace.Event("cursor " + std::to_string(x) + ' ' + std::to_string(y));
+    const auto calledAt = std::chrono::steady_clock::now();
     desktop.SetCursorPos(x, y);
+    trace.Event("cursor " + std::to_string(x) + ' ' + std::to_string(y));
+    trace.CursorCall(calledAt);
 }
 
 void TracedDesktop::MoveRelative(int dx, int dy, std::uint32_t extraInfo)
 {
-    trace.Event("move " + std::to_string(dx) + ' ' + std::to_string(dy));
+    const auto calledAt = std::chrono::steady_clock::now();
     desktop.MoveRelative(dx, dy, extraInfo);
+    trace.Event("move " + std::to_string(dx) + ' ' + std::to_string(dy));
+    trace.CursorCall(calledAt);
 }
 
 void TracedDesktop::Button(platform::MouseButton button, bool down, std::uint32_t extraInfo)

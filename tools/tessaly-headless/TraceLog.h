@@ -4,27 +4,39 @@
 #include "platform/Clock.h"
 #include "platform/DesktopInput.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <ostream>
 #include <string_view>
+#include <thread>
 
 namespace tessaly::headless {
 
 // The headless run's trace: "T EVENT ARGS..." a line, T the milliseconds since the trace began on the
 // program's clock, in the event words of tessaly-sim: "target ID X Y" (camera pixels) or "target none" for
-// every frame, and the cursor calls. Any thread.
+// every frame, and the cursor calls. After each cursor call of a frame, the latency probe's line
+// "T latency QUEUED CALLED": the microseconds since the trace began at which the frame was queued for the
+// frame thread and at which the cursor call was made. Any thread.
 class TraceLog final : public FrameTrace
 {
 public:
     TraceLog(const platform::Clock& clock, std::ostream& out);
     void Event(std::string_view text);
+    void FrameTaken(const Quillon::Frame& frame) override;
     void Target(bool found, int id, float x, float y) override;
+    // A cursor call made at calledAt, on the frame thread while a frame is processed, or by another thread.
+    void CursorCall(std::chrono::steady_clock::time_point calledAt);
 
 private:
     const platform::Clock& clock;
     std::ostream& out;
     std::int64_t start;
+    const std::chrono::steady_clock::time_point steadyStart = std::chrono::steady_clock::now();
+    // The frame being processed: its queue time, and the thread processing it.
+    std::atomic<std::int64_t> frameQueuedUs{-1};
+    std::atomic<std::thread::id> frameThread{};
     std::mutex mutex;
 };
 

@@ -184,7 +184,7 @@ int main(int argc, char** argv)
     if (!camera)
         camera = platform::demo::MakeCameraSource(source, clock);
 
-    tessaly::WorkerThreads workers([&loop] { loop.DispatchPending(); });
+    tessaly::WorkerThreads workers([&loop] { loop.DispatchPending(); }, [] { RaiseCurrentThreadPriority(); });
     workers.SetFrameTrace(trace.get());
     tessaly::MainWindowCore core(
         tessaly::MainWindowServices{clock, input, loop, loop, workers, loop, cursors, accessibility,

@@ -7,9 +7,12 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <poll.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace platform::linux_desktop::test {
@@ -138,6 +141,73 @@ TEST_F(X11DesktopTest, RelativeStepsAddUpExactlyWhateverTheAccelerationSetting)
 
     XChangePointerControl(other, True, True, 2, 1, 4);
     XCloseDisplay(other);
+}
+
+// Another program's pointer input, as the user's mouse or xdotool makes it.
+class OtherPointer
+{
+public:
+    OtherPointer() : display(XOpenDisplay(nullptr)) {}
+    ~OtherPointer() { XCloseDisplay(display); }
+    void MoveTo(int x, int y)
+    {
+        XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+        XSync(display, False);
+    }
+    void MoveBy(int dx, int dy)
+    {
+        XTestFakeRelativeMotionEvent(display, dx, dy, CurrentTime);
+        XFlush(display);
+    }
+    Point Where() const
+    {
+        Window root = 0, child = 0;
+        int x = 0, y = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &wx, &wy, &mask);
+        return {x, y};
+    }
+
+private:
+    Display* display;
+};
+
+// The kept position reaches `expected` once the watcher has heard of the motion (it comes asynchronously).
+bool Reaches(const X11Desktop& desktop, Point expected)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (desktop.GetCursorPos() != expected && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return desktop.GetCursorPos() == expected;
+}
+
+TEST_F(X11DesktopTest, ThePositionIsKeptWithoutAskingTheServerForOwnMovesAndFollowsOtherPrograms)
+{
+    ASSERT_TRUE(desktop->KeepsPosition());
+    OtherPointer other;
+    desktop->SetCursorPos(200, 200);
+    for (int i = 0; i < 300; ++i)
+        desktop->MoveRelative(i % 2 == 0 ? 3 : -2, i % 3 == 0 ? 1 : 0, OwnInputTag);
+    const Point own{200 + 150 * 3 - 150 * 2, 200 + 100};
+    EXPECT_EQ(desktop->GetCursorPos(), own);
+    EXPECT_EQ(other.Where(), own) << "what the server did is what was kept";
+
+    // The user's mouse moves it: the next reads see where it went, after one query, not one per own move.
+    other.MoveTo(900, 700);
+    EXPECT_TRUE(Reaches(*desktop, Point{900, 700}));
+    EXPECT_LE(desktop->PositionQueries(), 2u);
+
+    // Another program's step and own steps right after it, while the watcher's question is on its way:
+    // an answer that misses own steps is not kept, so the kept position ends where the server's is.
+    for (int round = 0; round < 20; ++round) {
+        other.MoveBy(round % 2 == 0 ? 5 : -4, round % 2 == 0 ? -3 : 4);
+        for (int i = 0; i < 30; ++i)
+            desktop->MoveRelative(i % 2 == 0 ? 2 : -2, 1 - 2 * (i % 2), OwnInputTag);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (desktop->GetCursorPos() != other.Where() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(desktop->GetCursorPos(), other.Where()) << "round " << round;
+    }
 }
 
 TEST_F(X11DesktopTest, ButtonsWheelAndKeysReachAnotherClientAsSynthesizedInput)

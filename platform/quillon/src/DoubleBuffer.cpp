@@ -13,16 +13,31 @@ DoubleBuffer::DoubleBuffer(std::size_t frameCount, std::size_t maxObjects, std::
         pool.push_back(std::make_unique<Frame>(maxObjects, maxSegments));
         free.push_back(pool.back().get());
     }
+    ready.assign(frameCount, nullptr);
+}
+
+void DoubleBuffer::PushReady(Frame* frame)
+{
+    // Only the pool's frames are queued, each once, so the ring never overflows; were it full, the oldest
+    // queued frame would go back to the free ones rather than be overwritten.
+    if (readyCount == ready.size())
+        free.push_back(PopReady());
+    ready[(readyHead + readyCount) % ready.size()] = frame;
+    ++readyCount;
+}
+
+Frame* DoubleBuffer::PopReady()
+{
+    Frame* oldest = ready[readyHead];
+    readyHead = (readyHead + 1) % ready.size();
+    --readyCount;
+    return oldest;
 }
 
 Frame* DoubleBuffer::TakeFrame()
 {
     std::lock_guard lock(mutex);
-    if (ready.empty())
-        return nullptr;
-    Frame* oldest = ready.front();
-    ready.pop_front();
-    return oldest;
+    return readyCount == 0 ? nullptr : PopReady();
 }
 
 void DoubleBuffer::GiveBack(Frame* frame)
@@ -36,15 +51,15 @@ void DoubleBuffer::GiveBack(Frame* frame)
 bool DoubleBuffer::HasQueuedFrame() const
 {
     std::lock_guard lock(mutex);
-    return !ready.empty();
+    return readyCount != 0;
 }
 
 bool DoubleBuffer::WaitForFrame(std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(mutex);
-    queued.wait_for(lock, timeout, [this] { return !ready.empty() || woken; });
+    queued.wait_for(lock, timeout, [this] { return readyCount != 0 || woken; });
     woken = false;
-    return !ready.empty();
+    return readyCount != 0;
 }
 
 Frame* DoubleBuffer::AcquireForFill()
@@ -55,10 +70,9 @@ Frame* DoubleBuffer::AcquireForFill()
         if (!free.empty()) {
             frame = free.back();
             free.pop_back();
-        } else if (!ready.empty()) {
+        } else if (readyCount != 0) {
             // The consumer is behind: drop the oldest queued frame rather than the newest.
-            frame = ready.front();
-            ready.pop_front();
+            frame = PopReady();
         }
     }
     if (frame != nullptr)
@@ -70,9 +84,10 @@ void DoubleBuffer::Queue(Frame* frame)
 {
     if (frame == nullptr)
         return;
+    frame->SetQueuedTime(std::chrono::steady_clock::now());
     {
         std::lock_guard lock(mutex);
-        ready.push_back(frame);
+        PushReady(frame);
     }
     queued.notify_one();
 }

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -12,8 +11,8 @@
 namespace Quillon {
 
 // The frame queue between the camera library's thread (producer) and the frame thread (consumer), over a
-// fixed pool of frames. Taking and giving back are locked. When the consumer falls behind, the producer
-// reuses the oldest queued frame, so the queue always holds the newest frames.
+// fixed pool of frames, without allocating once made. Taking and giving back are locked. When the consumer
+// falls behind, the producer reuses the oldest queued frame, so the queue always holds the newest frames.
 class DoubleBuffer
 {
 public:
@@ -35,11 +34,18 @@ public:
     void Wake();
 
 private:
+    // Under the lock.
+    void PushReady(Frame* frame);
+    Frame* PopReady();
+
     mutable std::mutex mutex;
     std::condition_variable queued;
     std::vector<std::unique_ptr<Frame>> pool;
     std::vector<Frame*> free;
-    std::deque<Frame*> ready;
+    // The queued frames, oldest first, in a ring of the pool's size (a frame is queued at most once).
+    std::vector<Frame*> ready;
+    std::size_t readyHead = 0;
+    std::size_t readyCount = 0;
     bool woken = false;
 };
 

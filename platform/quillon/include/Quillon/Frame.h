@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -103,12 +104,17 @@ public:
                       std::span<const FaceMarks::Point> points);
     const FaceMarks& Marks() const { return marks; }
 
+    // When the frame was queued for the frame thread (the latency probe's start).
+    std::chrono::steady_clock::time_point QueuedTime() const { return queuedTime; }
+    void SetQueuedTime(std::chrono::steady_clock::time_point time) { queuedTime = time; }
+
 private:
     std::size_t maxObjects;
     std::size_t maxSegments;
     std::vector<CameraObject> objects;
     std::vector<LineSegment> segments;
     FaceMarks marks;
+    std::chrono::steady_clock::time_point queuedTime{};
 };
 
 // Line segments for an object of this geometry, for camera sources that know objects rather than pixels:
