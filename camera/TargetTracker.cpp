@@ -8,6 +8,12 @@ namespace tessaly {
 namespace {
 
 constexpr float gatePx = 20.0f;
+// A gate's square, widened by a margin for rounding, spans two or three cells a side; coordinates beyond
+// cellLimit (where a float's steps grow coarse) are kept out of the cells. The cells pay off from some
+// dozen objects on.
+constexpr float cellPx = 32.0f;
+constexpr float cellMarginPx = 4.0f;
+constexpr float cellLimit = 1.0e6f;
 constexpr float movingMotion = 0.5f;
 constexpr float chooseMotion = 0.05f;
 constexpr float takeOverMotion = 2.0f;
@@ -54,7 +60,65 @@ const TrackedObject* FindId(const ObjectList& list, std::int32_t id)
     return nullptr;
 }
 
+bool InCells(float x, float y)
+{
+    return std::fabs(x) < cellLimit && std::fabs(y) < cellLimit;
+}
+
+std::int64_t CellOf(float v)
+{
+    return static_cast<std::int64_t>(std::floor(v / cellPx));
+}
+
+std::size_t SlotOf(std::int64_t cx, std::int64_t cy)
+{
+    const auto key = static_cast<std::uint64_t>(cx * 0x9E3779B1LL + cy * 0x85EBCA77LL);
+    return static_cast<std::size_t>((key ^ (key >> 17)) % 512);
+}
+
+std::int64_t KeyOf(std::int64_t cx, std::int64_t cy)
+{
+    return (cx << 32) ^ (cy & 0xFFFFFFFF);
+}
+
 } // namespace
+
+void TargetTracker::CellIndex::Build(const ObjectList& list)
+{
+    static_assert(Slots == 512, "SlotOf reduces modulo 512");
+    ++stamp;
+    outsideCount = 0;
+    for (int i = 0; i < list.count; ++i) {
+        const TrackedObject& o = list.objects[i];
+        if (!InCells(o.x, o.y)) {
+            outside[outsideCount++] = static_cast<std::int16_t>(i);
+            continue;
+        }
+        const std::int64_t cx = CellOf(o.x);
+        const std::int64_t cy = CellOf(o.y);
+        const std::int64_t key = KeyOf(cx, cy);
+        // At most half the slots are ever taken, so the probe always ends.
+        std::size_t slot = SlotOf(cx, cy);
+        while (stamps[slot] == stamp && keys[slot] != key)
+            slot = (slot + 1) % Slots;
+        if (stamps[slot] != stamp) {
+            stamps[slot] = stamp;
+            keys[slot] = key;
+            heads[slot] = -1;
+        }
+        next[i] = heads[slot];
+        heads[slot] = static_cast<std::int16_t>(i);
+    }
+}
+
+int TargetTracker::CellIndex::Head(std::int64_t cx, std::int64_t cy) const
+{
+    const std::int64_t key = KeyOf(cx, cy);
+    for (std::size_t slot = SlotOf(cx, cy); stamps[slot] == stamp; slot = (slot + 1) % Slots)
+        if (keys[slot] == key)
+            return heads[slot];
+    return -1;
+}
 
 void TargetTracker::BeginFrame()
 {
@@ -106,6 +170,9 @@ void TargetTracker::Update()
             break;
         }
     }
+    useCells = current.count > wholeScanObjects;
+    if (useCells)
+        cells.Build(current);
     if (selectedIndex >= 0) {
         Match(previous.objects[selectedIndex], current);
     }
@@ -134,26 +201,42 @@ void TargetTracker::Match(TrackedObject& p, ObjectList& current)
     const float predictedX = gateX + p.ddx;
     const float predictedY = gateY + p.ddy;
 
-    TrackedObject* best = nullptr;
+    // The object inside the gate nearest the prediction, the first in arrival order on ties.
+    int best = -1;
     std::int64_t bestError = 0;
-    for (int i = 0; i < current.count; ++i) {
-        TrackedObject& q = current.objects[i];
+    const auto consider = [&](int i) {
+        const TrackedObject& q = current.objects[i];
         if (q.matched || !(std::fabs(q.x - gateX) < gatePx) || !(std::fabs(q.y - gateY) < gatePx)) {
-            continue;
+            return;
         }
         const std::int64_t ex = TruncatedPx(predictedX - q.x);
         const std::int64_t ey = TruncatedPx(predictedY - q.y);
         const std::int64_t error = ex * ex + ey * ey;
-        if (best == nullptr || error < bestError) {
-            best = &q;
+        if (best < 0 || error < bestError || (error == bestError && i < best)) {
+            best = i;
             bestError = error;
         }
+    };
+    if (useCells && InCells(gateX, gateY)) {
+        const float reach = gatePx + cellMarginPx;
+        const std::int64_t top = CellOf(gateY + reach);
+        const std::int64_t right = CellOf(gateX + reach);
+        for (std::int64_t x = CellOf(gateX - reach); x <= right; ++x)
+            for (std::int64_t y = CellOf(gateY - reach); y <= top; ++y)
+                for (int i = cells.Head(x, y); i >= 0; i = cells.next[i])
+                    consider(i);
+        for (int k = 0; k < cells.outsideCount; ++k)
+            consider(cells.outside[k]);
+    } else {
+        // Few objects, or a gate out of every cell's reach (or not finite): everything is looked at.
+        for (int i = 0; i < current.count; ++i)
+            consider(i);
     }
-    if (best == nullptr) {
+    if (best < 0) {
         return;
     }
 
-    TrackedObject& q = *best;
+    TrackedObject& q = current.objects[best];
     q.id = p.id;
     q.matched = true;
     q.dx = q.x - p.x;

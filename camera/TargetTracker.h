@@ -43,6 +43,14 @@ struct ObjectList
 class TargetTracker
 {
 public:
+    // Frames of up to this many objects are matched by scanning them whole; larger ones through cells of
+    // the plane, with the same matches.
+    static constexpr int DefaultWholeScanObjects = 12;
+
+    explicit TargetTracker(int wholeScanObjects = DefaultWholeScanObjects)
+        : wholeScanObjects(wholeScanObjects)
+    {}
+
     // Swaps the roles of the two lists and empties the new current one.
     void BeginFrame();
     // Appends the object to the current frame unless it fails the size and shape filters.
@@ -58,10 +66,32 @@ public:
     const TrackedObject& Object(int i) const { return lists[currentIndex].objects[i]; }
 
 private:
+    // The current frame's objects by cells of the plane, so that a match looks only at the objects near
+    // its gate instead of at every one: a small hash table of cells, each a chain of object indices.
+    struct CellIndex
+    {
+        static constexpr int Slots = 2 * ObjectList::capacity;
+        std::array<std::int64_t, Slots> keys{};
+        std::array<std::uint32_t, Slots> stamps{};
+        std::array<std::int16_t, Slots> heads{};
+        std::array<std::int16_t, ObjectList::capacity> next{};
+        // Objects too far out (or not finite) for a cell: every match looks at them.
+        std::array<std::int16_t, ObjectList::capacity> outside{};
+        int outsideCount = 0;
+        std::uint32_t stamp = 0;
+
+        void Build(const ObjectList& list);
+        // The chain of the cell, -1 when empty.
+        int Head(std::int64_t cx, std::int64_t cy) const;
+    };
+
     void Match(TrackedObject& p, ObjectList& current);
     void ChooseTarget(const ObjectList& current);
 
     std::array<ObjectList, 2> lists{};
+    CellIndex cells;
+    int wholeScanObjects;
+    bool useCells = false;
     int currentIndex = 1;
     int previousIndex = 0;
     std::int32_t lastId = 0;

@@ -58,14 +58,25 @@ float ContinuedFraction(float a, float b, float x)
 
 } // namespace
 
+BetaCurve::BetaCurve(float a, float b)
+    : a(a), b(b), logGammaTerms(LogGamma(a + b) - LogGamma(a) - LogGamma(b))
+{}
+
 float IncompleteBeta(float a, float b, float x)
+{
+    return BetaCurve(a, b)(x);
+}
+
+float BetaCurve::operator()(float x) const
 {
     if (x < 0.0f || x > 1.0f)
         return 0.0f;
-    const float bt = (x == 0.0f || x == 1.0f)
-                         ? 0.0f
-                         : static_cast<float>(std::exp(LogGamma(a + b) - LogGamma(a) - LogGamma(b) +
-                                                       a * std::log(x) + b * std::log(1.0 - x)));
+    // At the ends the prefactor is 0, so the fraction cannot change the result (a still head is x = 0).
+    if (x == 0.0f)
+        return 0.0f;
+    if (x == 1.0f)
+        return 1.0f;
+    const float bt = static_cast<float>(std::exp(logGammaTerms + a * std::log(x) + b * std::log(1.0 - x)));
     // The fraction converges quickly only on this side of the mean; use the symmetry on the other.
     if (x < (a + 1.0f) / (a + b + 2.0f))
         return bt * ContinuedFraction(a, b, x) / a;

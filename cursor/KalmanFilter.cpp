@@ -10,9 +10,9 @@ namespace Quillon {
 namespace {
 
 // Process noise for a distance ratio g in [0, 1]; negligible values become exactly 0.
-float ProcessNoise(float curveA, float curveB, double g)
+float ProcessNoise(const BetaCurve& curve, double g)
 {
-    const double q = 0.01 * IncompleteBeta(curveA, curveB, static_cast<float>(g));
+    const double q = 0.01 * curve(static_cast<float>(g));
     return q < 1e-10 ? 0.0f : static_cast<float>(q);
 }
 
@@ -91,8 +91,12 @@ void KalmanFilter::Filter(double inX, double inY, double& outX, double& outY, do
     const double inverseScale = 1.0 / scale;
     const double gX = dX > 0.0 ? std::min(dX * inverseScale, 1.0) : 0.0;
     const double gY = dY > 0.0 ? std::min(dY * inverseScale, 1.0) : 0.0;
-    kalman.processNoiseCov.at<float>(0, 0) = ProcessNoise(curveA, curveB, gX);
-    kalman.processNoiseCov.at<float>(1, 1) = ProcessNoise(curveA, curveB, gY);
+    const float a = curveA;
+    const float b = curveB;
+    if (a != curve.A() || b != curve.B())
+        curve = BetaCurve(a, b);
+    kalman.processNoiseCov.at<float>(0, 0) = ProcessNoise(curve, gX);
+    kalman.processNoiseCov.at<float>(1, 1) = ProcessNoise(curve, gY);
 
     measurement.at<float>(0) = static_cast<float>(inX);
     measurement.at<float>(1) = static_cast<float>(inY);

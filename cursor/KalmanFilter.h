@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IncompleteBeta.h"
 #include "SmoothingFilter.h"
 
 #include <opencv2/video/tracking.hpp>
@@ -29,6 +30,8 @@ private:
     cv::KalmanFilter kalman{4, 4, 0, CV_32F};
     // Allocated once: the frame path must not allocate.
     cv::Mat measurement = cv::Mat(4, 1, CV_32F, cv::Scalar(0));
+    // The adaptation curve of the setting last seen; made again when the setting changes.
+    BetaCurve curve{curveA, curveB};
 };
 
 } // namespace Quillon

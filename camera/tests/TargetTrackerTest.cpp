@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace tessaly {
 namespace {
@@ -315,6 +319,53 @@ TEST(TargetTrackerTest, AnotherFastDotTakesOverOnlyAfter201StillFrames)
             ASSERT_EQ(tracker.Object(0).id, 1);
             const bool over = c.takesOver && frame >= 202;
             ASSERT_EQ(tracker.SelectedId(), over ? 2 : 1) << "frame " << frame;
+        }
+    }
+}
+
+// Crowded frames are matched through cells of the plane; a tracker that scans every object is the
+// reference. Clusters tighter than the gate make objects compete for the same track and tie on errors;
+// some objects sit on cell borders, far out or at no number at all.
+TEST(TargetTrackerTest, CrowdedFramesGetTheSameMatchesAsScanningEveryObject)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> anywhere(0.0f, 640.0f);
+    std::uniform_real_distribution<float> near(-12.0f, 12.0f);
+    std::uniform_int_distribution<int> step(-6, 6);
+    for (int scene = 0; scene < 20; ++scene) {
+        TargetTracker cells;
+        TargetTracker reference(ObjectList::capacity);
+        std::vector<Dot> dots;
+        const int count = 13 + scene * 12;
+        for (int i = 0; i < count; ++i) {
+            if (i % 4 == 3 && !dots.empty())
+                dots.push_back({dots[i - 1].x + near(random), dots[i - 1].y + near(random)});
+            else if (i % 9 == 5)
+                dots.push_back({32.0f * static_cast<float>(i % 20), 32.0f * static_cast<float>(i % 15)});
+            else
+                dots.push_back({anywhere(random), anywhere(random) * 0.75f});
+        }
+        dots[0] = {1.0e7f, -3.0e6f};
+        dots[1] = {std::numeric_limits<float>::quiet_NaN(), 100.0f};
+        for (int frame = 0; frame < 30; ++frame) {
+            cells.BeginFrame();
+            reference.BeginFrame();
+            for (Dot& d : dots) {
+                // Whole-pixel steps tie prediction errors often; a few dots jump out of every gate.
+                d.x += static_cast<float>(step(random)) + (frame % 7 == 0 ? 0.5f : 0.0f);
+                d.y += static_cast<float>(step(random));
+                if (random() % 50 == 0)
+                    d.x += 45.0f;
+                cells.AddObject(d.x, d.y, d.area, d.width, d.height);
+                reference.AddObject(d.x, d.y, d.area, d.width, d.height);
+            }
+            cells.Update();
+            reference.Update();
+            ASSERT_EQ(cells.Count(), reference.Count());
+            for (int i = 0; i < cells.Count(); ++i)
+                ASSERT_EQ(cells.Object(i).id, reference.Object(i).id)
+                    << "scene " << scene << " frame " << frame << " object " << i;
+            ASSERT_EQ(cells.SelectedId(), reference.SelectedId()) << "scene " << scene << " frame " << frame;
         }
     }
 }

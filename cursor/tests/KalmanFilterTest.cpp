@@ -228,3 +228,20 @@ TEST(VaroSmootherTest, ActiveSlotOutsideTheTableOnlyTakesResets)
 }
 
 } // namespace
+
+TEST_F(KalmanFilterTest, ANewCurveSettingTakesEffectAtTheNextStep)
+{
+    // The curve's constant terms are kept between steps; a changed setting must not use the old ones.
+    const struct
+    {
+        float a;
+        float b;
+    } settings[] = {{3.0f, 0.5f}, {1.0f, 2.0f}, {6.0f, 0.25f}, {3.0f, 0.5f}};
+    for (const auto& setting : settings) {
+        filter.SetParams(30.0, setting.a, setting.b);
+        Step(outX + 12.0, outY - 7.0);
+        const double g = std::min(12.0 / 30.0, 1.0);
+        EXPECT_FLOAT_EQ(Noise(0), 0.01f * Quillon::IncompleteBeta(setting.a, setting.b, static_cast<float>(g)))
+            << setting.a << ", " << setting.b;
+    }
+}
