@@ -7,7 +7,6 @@ packages=(
     cmake ninja-build g++ pkg-config dpkg-dev file
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-multimedia-dev qt6-svg-dev
-    qt6-webengine-dev
     libxerces-c-dev libopencv-dev opencv-data
     xvfb xauth x11-utils xinput xdotool openbox imagemagick
     libx11-dev libx11-xcb-dev libxtst-dev libxi-dev libxrandr-dev

@@ -14,12 +14,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#ifdef TESSALY_HAVE_WEBENGINE
-#include <QWebEngineView>
-#endif
-
-#include <unistd.h>
-
 namespace tessaly {
 
 namespace {
@@ -27,20 +21,7 @@ namespace {
 // A news page is small; more than this is not a news page.
 constexpr qint64 PlainPageCapBytes = 1 << 20;
 
-bool WebEngineCanRun()
-{
-#ifdef TESSALY_HAVE_WEBENGINE
-    // Chromium will not start as root with its sandbox on; users are never root, test machines may be.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") &&
-        !QCoreApplication::arguments().contains(QStringLiteral("--no-sandbox")))
-        return false;
-    return true;
-#else
-    return false;
-#endif
-}
-
-// The plain view shows the page's text only: nothing it names is fetched, least of all a local file.
+// The view shows the page's text only: nothing it names is fetched, least of all a local file.
 class PageBrowser final : public QTextBrowser
 {
 public:
@@ -56,8 +37,7 @@ bool IsWebUrl(const QUrl& url)
 } // namespace
 
 CNewsDlg::CNewsDlg(std::function<NewsIdentity()> identity, platform::SettingsStore& store,
-                   const platform::Monitors& monitors, platform::MessageTarget& mainWindow, QWidget* owner,
-                   PageView view)
+                   const platform::Monitors& monitors, platform::MessageTarget& mainWindow, QWidget* owner)
     : QDialog(owner, Qt::Tool), identity(std::move(identity)), store(store), mainWindow(mainWindow)
 {
     setWindowTitle(tr("News"));
@@ -74,21 +54,14 @@ CNewsDlg::CNewsDlg(std::function<NewsIdentity()> identity, platform::SettingsSto
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-#ifdef TESSALY_HAVE_WEBENGINE
-    if (view == PageView::Automatic && WebEngineCanRun()) {
-        web = new QWebEngineView(this);
-        layout->insertWidget(0, web, 1);
-        connect(web, &QWebEngineView::loadFinished, this, &CNewsDlg::PageLoaded);
-        // A renderer that cannot start or dies leaves the plain view in its place.
-        connect(web, &QWebEngineView::renderProcessTerminated, this,
-                [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                    if (status != QWebEnginePage::NormalTerminationStatus)
-                        QMetaObject::invokeMethod(this, &CNewsDlg::UsePlainView, Qt::QueuedConnection);
-                });
-    }
-#endif
-    if (web == nullptr)
-        UsePlainView();
+    plain = new PageBrowser(this);
+    // Links leave for the desktop's browser, and only web links: the page came from outside.
+    plain->setOpenLinks(false);
+    connect(plain, &QTextBrowser::anchorClicked, this, [](const QUrl& link) {
+        if (IsWebUrl(link))
+            QDesktopServices::openUrl(link);
+    });
+    layout->insertWidget(0, plain, 1);
 
     // Placed once, here: reloading an open window leaves it where the user put it.
     const NewsWindowPlacement stored = ReadNewsWindowPlacement(store);
@@ -106,26 +79,6 @@ CNewsDlg::CNewsDlg(std::function<NewsIdentity()> identity, platform::SettingsSto
 }
 
 CNewsDlg::~CNewsDlg() = default;
-
-void CNewsDlg::UsePlainView()
-{
-    if (plain != nullptr)
-        return;
-    if (web != nullptr) {
-        web->deleteLater();
-        web = nullptr;
-    }
-    plain = new PageBrowser(this);
-    // Links leave for the desktop's browser, and only web links: the page came from outside.
-    plain->setOpenLinks(false);
-    connect(plain, &QTextBrowser::anchorClicked, this, [](const QUrl& link) {
-        if (IsWebUrl(link))
-            QDesktopServices::openUrl(link);
-    });
-    layout->insertWidget(0, plain, 1);
-    if (!pageUrl.isEmpty())
-        LoadPlain(pageUrl);
-}
 
 void CNewsDlg::Refresh()
 {
@@ -146,17 +99,10 @@ void CNewsDlg::Navigate(const QUrl& url)
 {
     pageUrl = url;
     if (!IsWebUrl(url)) {
-        if (plain != nullptr)
-            plain->clear();
+        plain->clear();
         emit PageLoaded(false);
         return;
     }
-#ifdef TESSALY_HAVE_WEBENGINE
-    if (web != nullptr) {
-        web->load(url);
-        return;
-    }
-#endif
     LoadPlain(url);
 }
 
@@ -188,7 +134,7 @@ void CNewsDlg::LoadPlain(const QUrl& url)
 
 QString CNewsDlg::PlainText() const
 {
-    return plain != nullptr ? plain->toPlainText() : QString();
+    return plain->toPlainText();
 }
 
 void CNewsDlg::done(int result)

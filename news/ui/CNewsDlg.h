@@ -13,7 +13,6 @@
 class QNetworkReply;
 class QTextBrowser;
 class QVBoxLayout;
-class QWebEngineView;
 
 namespace platform {
 class MessageTarget;
@@ -26,27 +25,20 @@ namespace tessaly {
 // The news window: a modeless tool window titled "News" that asks the news server for its page on every
 // load, shows it and records the reply's news version as seen. It is placed once, from the stored corner
 // kept on the nearest monitor's work area, and tells the main window by UM_CLOSE_NEWS when it closes.
-// Window thread only.
+// The page shows in a text browser fed by one network request: no scripts, no second process, no web
+// engine in memory; its links open in the desktop's browser. Window thread only.
 class CNewsDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    enum class PageView
-    {
-        // Qt WebEngine where it is built in and can start, else the plain view.
-        Automatic,
-        // A text browser fed by a network request: no scripts, no second process.
-        Plain,
-    };
-
     // 300 x 225 dialog units of the Windows program's font.
     static constexpr int WidthPx = 450;
     static constexpr int HeightPx = 366;
 
     CNewsDlg(std::function<NewsIdentity()> identity, platform::SettingsStore& store,
              const platform::Monitors& monitors, platform::MessageTarget& mainWindow,
-             QWidget* owner = nullptr, PageView view = PageView::Automatic);
+             QWidget* owner = nullptr);
     ~CNewsDlg() override;
 
     // Queries the server (blocking this thread for at most the server's time bound), records the reply's
@@ -55,8 +47,7 @@ public:
 
     // The page last asked for.
     QUrl PageUrl() const { return pageUrl; }
-    bool UsesWebEngine() const { return web != nullptr; }
-    // The shown page's text, for the plain view; empty with Qt WebEngine.
+    // The shown page's text.
     QString PlainText() const;
     // True once the window has closed and told the main window.
     bool IsClosing() const { return closing; }
@@ -70,14 +61,12 @@ signals:
 private:
     void Navigate(const QUrl& url);
     void LoadPlain(const QUrl& url);
-    void UsePlainView();
 
     std::function<NewsIdentity()> identity;
     platform::SettingsStore& store;
     platform::MessageTarget& mainWindow;
     NewsServer server;
     QVBoxLayout* layout = nullptr;
-    QWebEngineView* web = nullptr;
     QTextBrowser* plain = nullptr;
     QNetworkAccessManager network;
     QPointer<QNetworkReply> pending;

@@ -4,9 +4,8 @@ namespace tessaly {
 
 NewsWindowOwner::NewsWindowOwner(std::function<NewsIdentity()> identity, platform::SettingsStore& store,
                                  const platform::Monitors& monitors, platform::MessageTarget& mainWindow,
-                                 QWidget* owner, CNewsDlg::PageView view)
-    : identity(std::move(identity)), store(store), monitors(monitors), mainWindow(mainWindow), owner(owner),
-      view(view)
+                                 QWidget* owner)
+    : identity(std::move(identity)), store(store), monitors(monitors), mainWindow(mainWindow), owner(owner)
 {}
 
 NewsWindowOwner::~NewsWindowOwner()
@@ -22,7 +21,7 @@ void NewsWindowOwner::OpenNewsWindow()
     if (window) {
         window->Refresh();
     } else {
-        window = new CNewsDlg(identity, store, monitors, mainWindow, owner, view);
+        window = new CNewsDlg(identity, store, monitors, mainWindow, owner);
     }
     window->show();
     window->raise();

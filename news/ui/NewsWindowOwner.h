@@ -15,7 +15,7 @@ class NewsWindowOwner
 public:
     NewsWindowOwner(std::function<NewsIdentity()> identity, platform::SettingsStore& store,
                     const platform::Monitors& monitors, platform::MessageTarget& mainWindow,
-                    QWidget* owner = nullptr, CNewsDlg::PageView view = CNewsDlg::PageView::Automatic);
+                    QWidget* owner = nullptr);
     ~NewsWindowOwner();
     NewsWindowOwner(const NewsWindowOwner&) = delete;
     NewsWindowOwner& operator=(const NewsWindowOwner&) = delete;
@@ -33,7 +33,6 @@ private:
     const platform::Monitors& monitors;
     platform::MessageTarget& mainWindow;
     QWidget* owner;
-    CNewsDlg::PageView view;
     // Guarded: the owner widget deletes its children when it goes first.
     QPointer<CNewsDlg> window;
 };

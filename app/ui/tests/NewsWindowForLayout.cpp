@@ -9,14 +9,15 @@
 
 namespace tessaly::test {
 
-std::unique_ptr<QDialog> MakeNewsWindowForLayout(platform::SettingsStore& store, const platform::Monitors& monitors,
+std::unique_ptr<QDialog> MakeNewsWindowForLayout(platform::SettingsStore& store,
+                                                 const platform::Monitors& monitors,
                                                  platform::MessageTarget& mainWindow)
 {
     // A news server that is not there: the window shows its default page at once.
     store.SetString(NewsSection, NewsServerHostName, "127.0.0.1");
     store.SetInt(NewsSection, NewsServerPortName, 1);
     store.SetInt(NewsSection, NewsTimeoutMsName, 200);
-    return std::make_unique<CNewsDlg>(nullptr, store, monitors, mainWindow, nullptr, CNewsDlg::PageView::Plain);
+    return std::make_unique<CNewsDlg>(nullptr, store, monitors, mainWindow, nullptr);
 }
 
 } // namespace tessaly::test

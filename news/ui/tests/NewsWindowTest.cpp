@@ -16,8 +16,6 @@
 
 #include <vector>
 
-#include <unistd.h>
-
 namespace tessaly {
 namespace {
 
@@ -76,8 +74,7 @@ protected:
     test::MemorySettingsStore store;
     OneFullHdMonitor monitors;
     MainWindowQueue mainWindow;
-    NewsWindowOwner owner{[] { return NewsIdentity{42}; }, store, monitors, mainWindow, nullptr,
-                          CNewsDlg::PageView::Plain};
+    NewsWindowOwner owner{[] { return NewsIdentity{42}; }, store, monitors, mainWindow, nullptr};
 };
 
 TEST_F(NewsWindowTest, ReplyPageIsShownAndItsVersionStoredSoTheCheckStaysSilent)
@@ -160,17 +157,6 @@ TEST_F(NewsWindowTest, ClosingSavesThePlaceAndTheNextWindowOpensThere)
     EXPECT_EQ(owner.NewsWindow()->pos(), QPoint(321, 123));
 }
 
-TEST_F(NewsWindowTest, WebEngineLoadsTheReplyPage)
-{
-    ServeVersion7();
-    CNewsDlg window([] { return NewsIdentity{42}; }, store, monitors, mainWindow);
-    if (!window.UsesWebEngine())
-        GTEST_SKIP() << "built without Qt WebEngine";
-    window.show();
-    EXPECT_TRUE(WaitForPage(window));
-    EXPECT_EQ(GetLastNewsVersion(store), 7);
-}
-
 } // namespace
 } // namespace tessaly
 
@@ -180,10 +166,6 @@ int main(int argc, char** argv)
     // Listing the tests for ctest needs no display.
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
-    // Qt WebEngine's sandbox cannot run as root, which test machines may be; users never are.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
