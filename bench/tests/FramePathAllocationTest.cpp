@@ -142,8 +142,8 @@ TEST_F(FramePathAllocations, TheFrameThreadMovesTheRealPointerWithoutAllocating)
         allocated += trace.perFrame[i];
     EXPECT_EQ(allocated, 0u) << "frame-thread allocations in " << trace.perFrame.size() - 100 << " frames";
     EXPECT_GT(desktop.moves.load(), 50) << "the cursor followed the dot";
-    // Reading the pointer cost the frame thread no query, and the watcher made none for the own moves.
-    EXPECT_EQ(x11.PositionQueries(), 0u);
+    // The watcher asked the server only for its check for warps, four times a second, not for the own moves.
+    EXPECT_LE(x11.PositionQueries(), 3u * 4u + 2u);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 
@@ -49,6 +50,9 @@ struct X11Desktop::Connection
 };
 
 namespace {
+
+// How often the watcher asks the server while no raw motion came (another program's warp makes none).
+constexpr std::chrono::milliseconds WarpCheckInterval{250};
 
 std::uint64_t Packed(Point p)
 {
@@ -198,7 +202,12 @@ void X11Desktop::WatchPointer()
     bool pending = false;
     xcb_query_pointer_cookie_t cookie{};
     std::uint64_t movesAtQuery = 0;
+    auto lastAsked = std::chrono::steady_clock::now();
     for (;;) {
+        // A pointer warped by another program makes no raw motion: now and then the server is asked anyway.
+        const auto sinceAsked = std::chrono::steady_clock::now() - lastAsked;
+        if (!pending && sinceAsked >= WarpCheckInterval)
+            wanted = true;
         if (wanted && !pending) {
             // Asked on the input connection, so that the answer comes after every own move sent before it.
             std::lock_guard lock(mutex);
@@ -208,6 +217,7 @@ void X11Desktop::WatchPointer()
             positionQueries.fetch_add(1);
             pending = true;
             wanted = false;
+            lastAsked = std::chrono::steady_clock::now();
         }
         if (pending) {
             void* reply = nullptr;
@@ -233,7 +243,10 @@ void X11Desktop::WatchPointer()
         pollfd fds[3] = {{c.stopFd, POLLIN, 0},
                          {ConnectionNumber(c.watch), POLLIN, 0},
                          {ConnectionNumber(c.display), POLLIN, 0}};
-        if (poll(fds, pending ? 3 : 2, pending ? 1 : -1) < 0 && errno != EINTR)
+        const auto untilCheck = std::chrono::ceil<std::chrono::milliseconds>(
+            WarpCheckInterval - (std::chrono::steady_clock::now() - lastAsked));
+        const int timeoutMs = pending ? 1 : static_cast<int>(std::max<std::int64_t>(0, untilCheck.count()));
+        if (poll(fds, pending ? 3 : 2, timeoutMs) < 0 && errno != EINTR)
             return;
         if ((fds[0].revents & POLLIN) != 0)
             return;

@@ -154,6 +154,11 @@ public:
         XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
         XSync(display, False);
     }
+    void WarpTo(int x, int y)
+    {
+        XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+        XSync(display, False);
+    }
     void MoveBy(int dx, int dy)
     {
         XTestFakeRelativeMotionEvent(display, dx, dy, CurrentTime);
@@ -190,12 +195,25 @@ TEST_F(X11DesktopTest, ThePositionIsKeptWithoutAskingTheServerForOwnMovesAndFoll
         desktop->MoveRelative(i % 2 == 0 ? 3 : -2, i % 3 == 0 ? 1 : 0, OwnInputTag);
     const Point own{200 + 150 * 3 - 150 * 2, 200 + 100};
     EXPECT_EQ(desktop->GetCursorPos(), own);
-    EXPECT_EQ(other.Where(), own) << "what the server did is what was kept";
+    // What the server did is what was kept, once it has done it.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (other.Where() != own && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(other.Where(), own);
+    EXPECT_EQ(desktop->GetCursorPos(), own);
 
-    // The user's mouse moves it: the next reads see where it went, after one query, not one per own move.
+    // The user's mouse moves it: the next reads see where it went, after a query or two, not one per own
+    // move (the quarter-second check for warps may add one).
+    const std::uint64_t asked = desktop->PositionQueries();
     other.MoveTo(900, 700);
-    EXPECT_TRUE(Reaches(*desktop, Point{900, 700}));
-    EXPECT_LE(desktop->PositionQueries(), 2u);
+    EXPECT_TRUE(Reaches(*desktop, Point{900, 700}))
+        << desktop->GetCursorPos().x << ',' << desktop->GetCursorPos().y << " server " << other.Where().x
+        << ',' << other.Where().y;
+    EXPECT_LE(desktop->PositionQueries() - asked, 3u);
+
+    // Another program's warp makes no input event; it is seen within a moment all the same.
+    other.WarpTo(321, 123);
+    EXPECT_TRUE(Reaches(*desktop, Point{321, 123}));
 
     // Another program's step and own steps right after it, while the watcher's question is on its way:
     // an answer that misses own steps is not kept, so the kept position ends where the server's is.
