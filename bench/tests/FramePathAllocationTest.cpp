@@ -39,13 +39,14 @@ public:
         ++frames;
     }
     void Target(bool, int, float, float) override {}
+    int Frames() const { return frames.load(); }
 
     static constexpr std::size_t MaxFrames = 2000;
     std::vector<std::uint64_t> perFrame;
 
 private:
     std::uint64_t last = 0;
-    int frames = 0;
+    std::atomic<int> frames{0};
 };
 
 // The desktop with its pointer moves counted, nothing else changed.
@@ -132,18 +133,22 @@ TEST_F(FramePathAllocations, TheFrameThreadMovesTheRealPointerWithoutAllocating)
                              std::intptr_t lParam) { core.OnMessage(message, wParam, lParam); },
                      [&core](int id) { core.OnTimer(id); });
     core.OnInitDialog();
-    loop.Run(3000, 0, {});
+    // Until 400 frames went through, however busy the machine (within reason).
+    loop.Run(30000, 50, [&] {
+        if (trace.Frames() >= 400)
+            loop.EndWindow();
+    });
     core.OnDestroy();
 
     // The first second warms up: the tracker finds the dot, the cursor is centred, buffers grow once.
-    ASSERT_GT(trace.perFrame.size(), 200u);
+    ASSERT_GE(trace.perFrame.size(), 399u);
     std::uint64_t allocated = 0;
     for (std::size_t i = 100; i < trace.perFrame.size(); ++i)
         allocated += trace.perFrame[i];
     EXPECT_EQ(allocated, 0u) << "frame-thread allocations in " << trace.perFrame.size() - 100 << " frames";
     EXPECT_GT(desktop.moves.load(), 50) << "the cursor followed the dot";
-    // The watcher asked the server only for its check for warps, four times a second, not for the own moves.
-    EXPECT_LE(x11.PositionQueries(), 3u * 4u + 2u);
+    // The watcher asked the server only for its check for warps, four times a second, not for each own move.
+    EXPECT_LT(x11.PositionQueries(), static_cast<std::uint64_t>(desktop.moves.load()) / 4);
 }
 
 } // namespace
