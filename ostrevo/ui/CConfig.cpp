@@ -17,15 +17,23 @@ namespace ostrevo {
 
 namespace {
 
-// The click time as a bar, two pixels a tick in a frame of 20 ticks, and the movement threshold as a red
-// disc in the circle of the largest one, drawn with the current settings.
-class PreviewArea final : public QWidget
+// The previews drawn with the current settings beside their sliders: the click time as a bar, two pixels a
+// tick in a frame of 20 ticks; the movement threshold as a red disc in the circle of the largest one.
+class Preview final : public QWidget
 {
 public:
-    PreviewArea(const Toolbar& toolbar, QWidget* parent) : QWidget(parent), toolbar(toolbar)
+    enum Kind
     {
-        setFixedSize(41, 171);
-        setAccessibleName(QStringLiteral("Preview of the click time and the movement threshold"));
+        ClickTime,
+        MoveLimit
+    };
+    Preview(Kind kind, const Toolbar& toolbar, QWidget* parent)
+        : QWidget(parent), kind(kind), toolbar(toolbar)
+    {
+        // The outlines run one pixel past their rectangles, as QPainter draws them.
+        setFixedSize(kind == ClickTime ? QSize(42, 22) : QSize(22, 22));
+        setAccessibleName(kind == ClickTime ? QStringLiteral("Preview of the click time")
+                                            : QStringLiteral("Preview of the movement threshold"));
     }
 
 protected:
@@ -33,19 +41,25 @@ protected:
     {
         QPainter painter(this);
         const OstrevoSettings& settings = toolbar.Settings();
+        const QColor ink = palette().color(QPalette::WindowText);
+        if (kind == ClickTime) {
+            painter.fillRect(QRect(QPoint(0, 0), QPoint(std::min(2 * settings.clickTime, 40), 20)),
+                             QColor(0, 255, 0));
+            painter.setPen(ink);
+            painter.drawRect(QRect(QPoint(0, 0), QPoint(40, 20)));
+            return;
+        }
         const int r = settings.moveLimit / 2;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 0, 0));
-        painter.drawEllipse(QRect(QPoint(10 - r, 130 - r), QPoint(10 + r, 130 + r)));
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawEllipse(QRect(QPoint(10 - r, 10 - r), QPoint(10 + r, 10 + r)));
+        painter.setPen(ink);
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRect(QPoint(0, 120), QPoint(20, 140)));
-        painter.fillRect(QRect(QPoint(0, 0), QPoint(std::min(2 * settings.clickTime, 40), 20)),
-                         QColor(0, 255, 0));
-        painter.drawRect(QRect(QPoint(0, 0), QPoint(40, 20)));
+        painter.drawEllipse(QRect(QPoint(0, 0), QPoint(20, 20)));
     }
 
 private:
+    Kind kind;
     const Toolbar& toolbar;
 };
 
@@ -59,7 +73,7 @@ QSlider* Slider(QWidget* parent, int minimum, int maximum, int value, const QStr
     return slider;
 }
 
-// A slider's row: its caption and its value above it, its end labels below it.
+// A slider's rows: its caption with its value, then the slider between its end labels.
 void SliderRows(QGridLayout* grid, int row, QLabel* caption, QLabel* value, QSlider* slider,
                 const QString& low, const QString& high)
 {
@@ -68,12 +82,11 @@ void SliderRows(QGridLayout* grid, int row, QLabel* caption, QLabel* value, QSli
     top->addWidget(value);
     caption->setBuddy(slider);
     grid->addLayout(top, row, 0);
-    grid->addWidget(slider, row + 1, 0);
-    auto* ends = new QHBoxLayout;
-    ends->addWidget(new QLabel(low, slider->parentWidget()));
-    ends->addStretch(1);
-    ends->addWidget(new QLabel(high, slider->parentWidget()));
-    grid->addLayout(ends, row + 2, 0);
+    auto* line = new QHBoxLayout;
+    line->addWidget(new QLabel(low, slider->parentWidget()));
+    line->addWidget(slider, 1);
+    line->addWidget(new QLabel(high, slider->parentWidget()));
+    grid->addLayout(line, row + 1, 0);
 }
 
 } // namespace
@@ -105,10 +118,12 @@ CConfig::CConfig(Toolbar& toolbar)
     auto* grid = new QGridLayout;
     SliderRows(grid, 0, new QLabel(QStringLiteral("Click Time (Seconds)"), this), clickTimeValue, clickTime,
                QStringLiteral(".1"), QStringLiteral("5"));
-    SliderRows(grid, 3, new QLabel(QStringLiteral("Movement Threshold (Pixels)"), this), moveLimitValue,
+    SliderRows(grid, 2, new QLabel(QStringLiteral("Movement Threshold (Pixels)"), this), moveLimitValue,
                moveLimit, QStringLiteral("2"), QStringLiteral("20"));
-    preview = new PreviewArea(toolbar, this);
-    grid->addWidget(preview, 0, 1, 6, 1, Qt::AlignTop | Qt::AlignHCenter);
+    clickTimePreview = new Preview(Preview::ClickTime, toolbar, this);
+    moveLimitPreview = new Preview(Preview::MoveLimit, toolbar, this);
+    grid->addWidget(clickTimePreview, 1, 1, Qt::AlignCenter);
+    grid->addWidget(moveLimitPreview, 3, 1, Qt::AlignCenter);
     grid->setColumnStretch(0, 1);
 
     const auto radioGroup = [this](const QString& caption, const QStringList& names, QRadioButton** radios,
@@ -171,12 +186,17 @@ CConfig::CConfig(Toolbar& toolbar)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // Two boxes a row, read left to right, so that the dialog stays low enough for a scaled screen.
+    auto* boxes = new QGridLayout;
+    QCheckBox* const order[] = {sound, clicking, largeTargets, dwellRing};
+    for (int k = 0; k < 4; ++k)
+        boxes->addWidget(order[k], k / 2, k % 2);
+
     auto* column = new QVBoxLayout(this);
     column->addWidget(title);
     column->addLayout(grid);
     column->addLayout(groups);
-    for (QCheckBox* box : {sound, clicking, largeTargets, dwellRing})
-        column->addWidget(box);
+    column->addLayout(boxes);
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
     ShowValues();
@@ -192,7 +212,8 @@ void CConfig::SlidersMoved()
 {
     session.SetTimes(clickTime->value(), moveLimit->value());
     ShowValues();
-    preview->update();
+    clickTimePreview->update();
+    moveLimitPreview->update();
 }
 
 void CConfig::paintEvent(QPaintEvent* event)

@@ -13,7 +13,7 @@ namespace ostrevo {
 
 // The options dialog: modeless, without owner, every control acting on the toolbar at once; Cancel puts
 // back only the click time and the movement threshold. Laid out with Qt layouts from the real font, so
-// nothing is cut at any font or target size; shows both times beside their sliders and in the preview.
+// nothing is cut at any font or target size; shows both values beside their sliders, in words and drawn.
 // Deletes itself when closed. Window thread.
 class CConfig final : public QDialog
 {
@@ -32,7 +32,6 @@ public:
     QCheckBox* ClickingBox() const { return clicking; }
     QCheckBox* LargeTargetsBox() const { return largeTargets; }
     QCheckBox* DwellRingBox() const { return dwellRing; }
-    QWidget* Preview() const { return preview; }
 
     void reject() override;
 
@@ -55,7 +54,8 @@ private:
     QCheckBox* clicking = nullptr;
     QCheckBox* largeTargets = nullptr;
     QCheckBox* dwellRing = nullptr;
-    QWidget* preview = nullptr;
+    QWidget* clickTimePreview = nullptr;
+    QWidget* moveLimitPreview = nullptr;
 };
 
 } // namespace ostrevo

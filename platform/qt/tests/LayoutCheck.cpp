@@ -28,6 +28,8 @@ namespace platform::qt::test {
 
 namespace {
 
+constexpr QSize SmallestScreen(1280, 720);
+
 QString Describe(const QWidget* widget)
 {
     QString text;
@@ -326,7 +328,16 @@ void ShowAndCheck(const QString& name, QWidget& window, int targetPx, QStringLis
     window.show();
     // Laid out and painted as on the screen before it is measured.
     Settle();
-    Report(CheckWindow(name, &window, targetPx), window.size(), faults);
+    LayoutReport report = CheckWindow(name, &window, targetPx);
+    // The smallest screen the windows are made for, in logical pixels: 1920x1080 at a scale of 1.5, or
+    // 2560x1440 at 2. A window taller or wider than it would hide controls past the screen's edge.
+    if (window.width() > SmallestScreen.width() || window.height() > SmallestScreen.height())
+        report.faults.push_back(QStringLiteral("%1x%2 does not fit a screen of %3x%4")
+                                    .arg(window.width())
+                                    .arg(window.height())
+                                    .arg(SmallestScreen.width())
+                                    .arg(SmallestScreen.height()));
+    Report(report, window.size(), faults);
     for (QComboBox* combo : window.findChildren<QComboBox*>())
         if (combo->isVisible() && combo->isEnabled() && combo->count() > 0) {
             const LayoutReport list =

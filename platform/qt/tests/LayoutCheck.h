@@ -37,7 +37,8 @@ void Settle();
 void Report(const LayoutReport& report, QSize size, QStringList& faults);
 // The rows of a combo box's list, opened as a click opens it, then closed again.
 LayoutReport CheckComboList(const QString& name, QComboBox* combo, int targetPx);
-// Shows the window, lets it settle, checks it and the lists of its combo boxes, and reports them.
+// Shows the window, lets it settle, checks it, that it fits a screen of 1280x720 logical pixels, and the
+// lists of its combo boxes, and reports them.
 void ShowAndCheck(const QString& name, QWidget& window, int targetPx, QStringList& faults);
 
 } // namespace platform::qt::test
