@@ -4,6 +4,8 @@
 #include "SvgArtwork.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 using platform::qt::test::EdgePixels;
@@ -22,6 +24,27 @@ private Q_SLOTS:
         QTest::newRow("icon") << QStringLiteral("tessaly") << QSize(32, 32);
         QTest::newRow("camera") << QStringLiteral("camera") << QSize(32, 32);
     }
+    // The menu icons the package installs, drawn from their files as the desktop draws them.
+    void MenuIconsAreVisibleOnLightAndDark()
+    {
+        for (const char* file : {"org.quillon.Tessaly.svg", "org.quillon.Ostrevo.svg"}) {
+            QSvgRenderer renderer(QStringLiteral(TESSALY_ICON_DIR "/") + QLatin1String(file));
+            QVERIFY2(renderer.isValid(), file);
+            QImage icon(48, 48, QImage::Format_ARGB32_Premultiplied);
+            icon.fill(Qt::transparent);
+            {
+                QPainter painter(&icon);
+                renderer.render(&painter);
+            }
+            for (const QColor background : {QColor(Qt::white), QColor(32, 32, 32), QColor(Qt::black)}) {
+                const double share = VisibleShare(icon, background);
+                QVERIFY2(share >= 0.08, qPrintable(QStringLiteral("%1 on %2: %3 of it visible")
+                                                       .arg(file, background.name())
+                                                       .arg(share)));
+            }
+        }
+    }
+
     void VisibleOnLightAndDarkAndSharpAtTwiceTheDensity()
     {
         QFETCH(QString, name);
