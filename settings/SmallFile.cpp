@@ -1,5 +1,6 @@
 #include "SmallFile.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,10 +24,16 @@ SmallFile ReadSmallFile(const std::filesystem::path& path, std::size_t limit)
         file.error = NotARegularFile;
     else if (static_cast<std::uintmax_t>(status.st_size) > limit)
         file.error = FileTooLarge;
-    // One byte more than the limit shows a file that grew since it was looked at.
-    std::string bytes(limit + 1, '\0');
+    // Room for its size and one byte more, which shows a file that grew since it was looked at; a growing
+    // file is read on as far as the limit allows.
+    std::string bytes(file.error == 0 ? static_cast<std::size_t>(status.st_size) + 1 : 0, '\0');
     std::size_t got = 0;
-    while (file.error == 0 && got < bytes.size()) {
+    while (file.error == 0) {
+        if (got == bytes.size()) {
+            if (got > limit)
+                break;
+            bytes.resize(std::min(limit + 1, got * 2));
+        }
         const ssize_t read = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (read < 0 && errno == EINTR)
             continue;

@@ -7,9 +7,9 @@ namespace platform::linux_desktop {
 
 // The signals that end a desktop program from outside (the session's logout, systemctl --user stop,
 // Ctrl+C, kill), turned into bytes on a pipe that the window thread watches, so that the program ends
-// through its own quit path: buttons it holds released, its files written. A signal ignored when the
-// program started (SIGHUP under nohup) stays ignored. One instance at a time; any thread may receive the
-// signal, and later signals add nothing once one is pending.
+// through its own quit path: buttons it holds released, its files written. SIGINT or SIGHUP ignored when
+// the program started (a background job, nohup) stays ignored; SIGTERM is always taken. One instance at a
+// time; any thread may receive the signal, and later signals add nothing once one is pending.
 class QuitSignals
 {
 public:

@@ -526,6 +526,12 @@ TEST_F(ProfileFilesTest, OnlyRegularFilesOfProfileSizeAreReadAndNothingBlocks)
     EXPECT_EQ(ProfileText(owned.records), before);
     EXPECT_EQ(owned.setup.profile, "Padded");
 
+    // A file longer than its stated size (as a file that grew meanwhile) is read on, up to the limit.
+    const SmallFile status = ReadSmallFile("/proc/self/status");
+    EXPECT_TRUE(status);
+    EXPECT_NE(status.bytes.find("Name:"), std::string::npos);
+    EXPECT_EQ(ReadSmallFile("/proc/self/status", 16).error, FileTooLarge);
+
     // The init file likewise: refused and told, but a missing one is a first start.
     const std::pair<std::filesystem::path, int> inits[] = {
         {"Profiles/Pipe.xml", NotARegularFile}, {"Profiles/Huge.xml", FileTooLarge}, {"", 0}};
