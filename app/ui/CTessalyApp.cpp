@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -223,10 +224,6 @@ int CTessalyApp::InitInstance()
     for (const std::string& problem : userFolderProblems)
         QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
                              QString::fromStdString(problem));
-    // Without its private folder neither the guard nor the link works: said once, and Tessaly runs on.
-    if (const auto refused = LinkFolderRefusal())
-        QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
-                             QString::fromStdString(StringTable::RuntimeFolderRefused(*refused)));
 
     // Before any worker starts, so that the workers inherit it; failing, Tessaly runs at normal priority.
     RaiseProcessPriority();
@@ -282,6 +279,13 @@ int CTessalyApp::InitInstance()
     // Other programs find the shown window by its marker; the window keeps it current.
     const auto published = link.Publish("#32770", "Tessaly", 0, mainWindow);
     mainWindow.SetLinkWindow(published.get());
+    // Without its private folder neither the guard nor the link works: said once, and Tessaly runs on. It
+    // is said once the window runs, when the cursor moves and clicks work to answer the box.
+    if (const auto refused = LinkFolderRefusal())
+        QTimer::singleShot(0, &mainWindow, [text = StringTable::RuntimeFolderRefused(*refused)] {
+            QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
+                                 QString::fromStdString(text));
+        });
     const int status = mainWindow.Run();
     mainWindow.SetLinkWindow(nullptr);
     return status;
