@@ -9,7 +9,8 @@ class QPainter;
 
 namespace tessaly {
 
-// The programs' vector pictures ("logo", "tessaly", "camera"), drawn sharp at any pixel density. Window
+// The programs' vector pictures ("logo", "tessaly", "camera", and Ostrevo's icon "org.quillon.Ostrevo"),
+// drawn sharp at any pixel density. Window
 // thread.
 // The picture at a logical size for a screen of devicePixelRatio device pixels per logical pixel.
 QPixmap RenderArtwork(const QString& name, QSize logicalSize, qreal devicePixelRatio);

@@ -1,10 +1,12 @@
 #include "COstrevoDlg.h"
 
 #include "CConfig.h"
+#include "SvgArtwork.h"
 #include "TargetStyle.h"
 #include "ToolbarGeometry.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -137,6 +139,8 @@ COstrevoDlg::COstrevoDlg(const DialogServices& services)
 {
     // Tessaly finds the toolbar by this title.
     setWindowTitle(QStringLiteral("Ostrevo"));
+    // The quit question and the options carry it too, in the window manager's lists.
+    QApplication::setWindowIcon(tessaly::ArtworkIcon(QStringLiteral("org.quillon.Ostrevo")));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Face);

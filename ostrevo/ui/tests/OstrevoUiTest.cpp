@@ -166,6 +166,7 @@ void OstrevoUiTest::layoutFollowsSizeAndDwellState()
     COstrevoDlg dialog(DialogServices{world, world, world, world, world});
     dialog.Start();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Ostrevo"));
+    QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
     QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // The saved place is taken as it is, even when the toolbar reaches past the monitor.
