@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-multimedia-dev qt6-svg-dev
     libxerces-c-dev libopencv-dev opencv-data
     xvfb xauth x11-utils xinput xdotool openbox imagemagick
-    libx11-dev libx11-xcb-dev libxtst-dev libxi-dev libxrandr-dev
+    libx11-dev libxtst-dev libxi-dev libxrandr-dev
     at-spi2-core libatspi2.0-dev dbus dbus-x11
     pocketsphinx libpocketsphinx-dev pocketsphinx-en-us libsphinxbase-dev espeak-ng sox
     libcurl4-openssl-dev libudev-dev pulseaudio python3

@@ -6,7 +6,6 @@
 #include "platform/OwnInputTag.h"
 
 #include <X11/Xatom.h>
-#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
@@ -14,8 +13,6 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -194,59 +191,45 @@ void X11Desktop::StartWatcher(const std::string& displayName)
 void X11Desktop::WatchPointer()
 {
     Connection& c = *connection;
-    xcb_connection_t* input = XGetXCBConnection(c.display);
-    const xcb_window_t root = DefaultRootWindow(c.display);
     // The raw motion of the XTest devices that was the program's own (each XTest move makes one).
     std::uint64_t ownSeen = 0;
     bool wanted = false;
-    bool pending = false;
-    xcb_query_pointer_cookie_t cookie{};
-    std::uint64_t movesAtQuery = 0;
     auto lastAsked = std::chrono::steady_clock::now();
+    auto lastOwnSeen = lastAsked;
     for (;;) {
+        const auto now = std::chrono::steady_clock::now();
         // A pointer warped by another program makes no raw motion: now and then the server is asked anyway.
-        const auto sinceAsked = std::chrono::steady_clock::now() - lastAsked;
-        if (!pending && sinceAsked >= WarpCheckInterval)
+        if (now - lastAsked >= WarpCheckInterval)
             wanted = true;
-        if (wanted && !pending) {
-            // Asked on the input connection, so that the answer comes after every own move sent before it.
-            std::lock_guard lock(mutex);
-            cookie = xcb_query_pointer(input, root);
-            xcb_flush(input);
-            movesAtQuery = ownMoves;
-            positionQueries.fetch_add(1);
-            pending = true;
-            wanted = false;
-            lastAsked = std::chrono::steady_clock::now();
-        }
-        if (pending) {
-            void* reply = nullptr;
-            xcb_generic_error_t* error = nullptr;
-            std::lock_guard lock(mutex);
-            if (xcb_poll_for_reply(input, cookie.sequence, &reply, &error) != 0) {
-                pending = false;
-                if (reply != nullptr) {
-                    const auto* pointer = static_cast<const xcb_query_pointer_reply_t*>(reply);
-                    // An own move sent meanwhile is not in the answer: ask again.
-                    if (ownMoves == movesAtQuery)
-                        kept.store(Packed(Point{pointer->root_x, pointer->root_y}));
-                    else
-                        wanted = true;
+        if (wanted) {
+            std::uint64_t movesBefore = 0;
+            {
+                std::lock_guard lock(mutex);
+                movesBefore = ownMoves;
+                // An own move whose raw motion has not come back for a second made none: stop waiting for it.
+                if (ownSeen < ownMoves && now - lastOwnSeen > std::chrono::seconds(1))
+                    ownSeen = ownMoves;
+            }
+            // Asked on this thread's own connection, so that no other thread ever reads an answer (and
+            // allocates for it). The answer counts only when the server had made every own move before the
+            // question (its raw motion came back) and no other move was sent meanwhile.
+            if (ownSeen == movesBefore) {
+                lastAsked = now;
+                positionQueries.fetch_add(1);
+                const Point where = QueryPointerOn(c.watch);
+                std::lock_guard lock(mutex);
+                if (ownMoves == movesBefore) {
+                    kept.store(Packed(where));
+                    wanted = false;
                 }
-                std::free(reply);
-                std::free(error);
-                continue;
             }
         }
-        // While an answer is awaited the input connection's socket is watched too; the threads sending on
-        // it may have read the answer already, hence the short time-out.
-        pollfd fds[3] = {{c.stopFd, POLLIN, 0},
-                         {ConnectionNumber(c.watch), POLLIN, 0},
-                         {ConnectionNumber(c.display), POLLIN, 0}};
+        // While an answer is wanted but cannot be asked yet, the own moves' raw motion is awaited briefly.
+        pollfd fds[2] = {{c.stopFd, POLLIN, 0}, {ConnectionNumber(c.watch), POLLIN, 0}};
         const auto untilCheck = std::chrono::ceil<std::chrono::milliseconds>(
             WarpCheckInterval - (std::chrono::steady_clock::now() - lastAsked));
-        const int timeoutMs = pending ? 1 : static_cast<int>(std::max<std::int64_t>(0, untilCheck.count()));
-        if (poll(fds, pending ? 3 : 2, timeoutMs) < 0 && errno != EINTR)
+        const int timeoutMs = wanted ? 1 : static_cast<int>(std::max<std::int64_t>(0, untilCheck.count()));
+        if (XPending(c.watch) == 0 && poll(fds, 2, timeoutMs) < 0 && errno != EINTR)
             return;
         if ((fds[0].revents & POLLIN) != 0)
             return;
@@ -269,17 +252,23 @@ void X11Desktop::WatchPointer()
             const bool xtest =
                 std::find(c.xtestDevices.begin(), c.xtestDevices.end(), source) != c.xtestDevices.end();
             std::lock_guard lock(mutex);
-            if (xtest && ownSeen < ownMoves)
+            if (xtest && ownSeen < ownMoves) {
                 ++ownSeen;
-            else
+                lastOwnSeen = std::chrono::steady_clock::now();
+            } else {
                 wanted = true;
+            }
         }
     }
 }
 
 Point X11Desktop::QueryPointer() const
 {
-    Display* display = connection->display;
+    return QueryPointerOn(connection->display);
+}
+
+Point X11Desktop::QueryPointerOn(Display* display)
+{
     if (display == nullptr)
         return {};
     Window root = 0;

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+struct _XDisplay;
+
 namespace platform::linux_desktop {
 
 class OwnKeyLedger;
@@ -21,9 +23,9 @@ class OwnKeyLedger;
 // are told to the ledger, so Tessaly's own keyboard hook skips them.
 // The pointer's position is kept, so that reading it costs no round trip to the server on the frame path:
 // the program's own moves update it at once (confined to the monitors as the server does), and a watcher
-// thread asks the server again whenever XInput2 reports motion that was not the program's own (the user's
-// devices, another program's XTest input), and every quarter second (another program's warp). One connection
-// for input, shared under a lock: any thread.
+// thread asks the server again, on a connection of its own, whenever XInput2 reports motion that was not
+// the program's own (the user's devices, another program's XTest input) and every quarter second (another
+// program's warp). One connection for input, shared under a lock: any thread.
 class X11Desktop final : public DesktopInput, public Monitors
 {
 public:
@@ -59,6 +61,7 @@ private:
     struct Connection;
     Rect PrimaryBounds() const;
     Point QueryPointer() const;
+    static Point QueryPointerOn(_XDisplay* display);
     // Under the lock: the position after one of the program's own moves.
     void KeepOwnMove(Point wanted);
     void StartWatcher(const std::string& displayName);
