@@ -63,6 +63,9 @@ for size in 16x16 48x48 256x256 scalable; do
     ls /usr/share/icons/hicolor/$size/apps/org.quillon.Tessaly.* >/dev/null || fail "no $size icon"
 done
 echo "ok: --help, --version, manual pages, metainfo, menu entries and icons"
+rule=/usr/lib/udev/rules.d/60-tessaly-uinput.rules
+grep -q '^KERNEL=="uinput", SUBSYSTEM=="misc", TAG+="uaccess"' "$rule" || fail "no udev rule for /dev/uinput"
+echo "ok: the udev rule that gives the user at the seat /dev/uinput"
 
 # The user's own world: a home, a runtime folder and a display, nothing shared with root's.
 home=$work/home
