@@ -31,6 +31,9 @@ constexpr double ScrollPerNotch = 15.0;
 constexpr int WheelUnitsPerNotch = 120;
 // xkb numbers keys as the kernel's codes plus 8.
 constexpr std::uint32_t XkbKeyOffset = 8;
+// Motion frames sent ahead of the compositor before the rest wait for it: a second at 120 frames, a few
+// kilobytes, so that a compositor that stalls never fills the socket (which would end the connection).
+constexpr int MaxFramesAhead = 120;
 
 std::uint32_t Milliseconds()
 {
@@ -106,6 +109,9 @@ struct WaylandDesktop::Connection
     std::uint32_t modifiers[4] = {};
     std::vector<int> keysDown;
     FileDescriptor wake{eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
+    // The compositor's answer to the pacing question (event thread).
+    wl_callback* pace = nullptr;
+    std::function<void()> paced;
     // The event thread's news that the outputs changed.
     std::function<void(const std::vector<MonitorInfo>&)> outputsChanged;
 
@@ -117,6 +123,8 @@ struct WaylandDesktop::Connection
             if (o.output)
                 wl_output_destroy(o.output);
         }
+        if (pace)
+            wl_callback_destroy(pace);
         if (keyboard)
             zwp_virtual_keyboard_v1_destroy(keyboard);
         if (pointer)
@@ -347,6 +355,7 @@ WaylandDesktop::WaylandDesktop(std::unique_ptr<Connection> connection)
     this->connection->outputsChanged = [this](const std::vector<MonitorInfo>& monitors) {
         SetMonitors(monitors);
     };
+    this->connection->paced = [this] { Paced(); };
     thread = std::thread([this] { Run(); });
 }
 
@@ -376,9 +385,13 @@ void WaylandDesktop::Run()
     wl_display* display = connection->display;
     bool wantWrite = false;
     while (!stopping) {
-        while (wl_display_prepare_read(display) != 0)
-            if (wl_display_dispatch_pending(display) < 0)
-                break;
+        AskForPace();
+        while (wl_display_prepare_read(display) != 0) {
+            if (wl_display_dispatch_pending(display) < 0) {
+                failed = true;
+                return;
+            }
+        }
         if (wl_display_flush(display) < 0)
             wantWrite = errno == EAGAIN;
         pollfd fds[2] = {
@@ -410,6 +423,85 @@ void WaylandDesktop::Run()
             break;
         }
     }
+}
+
+void WaylandDesktop::AskForPace()
+{
+    std::lock_guard lock(mutex);
+    if (!paceWanted || connection->pace)
+        return;
+    static const wl_callback_listener listener = {
+        [](void* data, wl_callback*, uint32_t) { static_cast<Connection*>(data)->paced(); }};
+    // Made and listened to on this thread, which alone dispatches it: its answer cannot come unheard.
+    connection->pace = wl_display_sync(connection->display);
+    wl_callback_add_listener(connection->pace, &listener, connection.get());
+    framesAsked = framesAhead;
+    paceWanted = false;
+}
+
+void WaylandDesktop::Paced()
+{
+    {
+        std::lock_guard lock(mutex);
+        wl_callback_destroy(connection->pace);
+        connection->pace = nullptr;
+        framesAhead -= framesAsked;
+        framesAsked = 0;
+        paceWanted = framesAhead > 0;
+        if (holding)
+            SendHeldMotion();
+    }
+    AskForPace();
+}
+
+void WaylandDesktop::Motion(bool absolute, Point place, int dx, int dy)
+{
+    if (framesAhead >= MaxFramesAhead) {
+        // A placement makes what was held before it moot; relative steps add up.
+        if (absolute || !holding) {
+            heldAbsolute = absolute;
+            heldDx = heldDy = 0;
+        }
+        if (!absolute) {
+            heldDx += dx;
+            heldDy += dy;
+        }
+        holding = true;
+        return;
+    }
+    const Rect b = cursor.Bounds();
+    if (absolute)
+        // Over the layout's extents: the compositor maps x / width onto the box around every output.
+        zwlr_virtual_pointer_v1_motion_absolute(
+            connection->pointer, Milliseconds(), static_cast<std::uint32_t>(place.x - b.left),
+            static_cast<std::uint32_t>(place.y - b.top), static_cast<std::uint32_t>(b.right - b.left),
+            static_cast<std::uint32_t>(b.bottom - b.top));
+    else
+        zwlr_virtual_pointer_v1_motion(connection->pointer, Milliseconds(), wl_fixed_from_int(dx),
+                                       wl_fixed_from_int(dy));
+    zwlr_virtual_pointer_v1_frame(connection->pointer);
+    ++framesAhead;
+    if (!paceWanted && !connection->pace) {
+        paceWanted = true;
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = write(connection->wake.Get(), &one, sizeof one);
+    }
+    Flush();
+}
+
+void WaylandDesktop::SendHeldMotion()
+{
+    if (!holding)
+        return;
+    holding = false;
+    // Sent now whatever the pace: it is one frame, and what follows (a click) must land where it says.
+    const int ahead = framesAhead;
+    framesAhead = 0;
+    if (heldAbsolute)
+        Motion(true, cursor.Position(), 0, 0);
+    else
+        Motion(false, {}, heldDx, heldDy);
+    framesAhead += ahead;
 }
 
 void WaylandDesktop::Flush()
@@ -457,24 +549,14 @@ void WaylandDesktop::SetCursorPos(int x, int y)
 {
     std::lock_guard lock(mutex);
     const Point target = cursor.Place({x, y});
-    const Rect b = cursor.Bounds();
-    // Over the layout's extents: the compositor maps x / width onto the box around every output.
-    zwlr_virtual_pointer_v1_motion_absolute(
-        connection->pointer, Milliseconds(), static_cast<std::uint32_t>(target.x - b.left),
-        static_cast<std::uint32_t>(target.y - b.top), static_cast<std::uint32_t>(b.right - b.left),
-        static_cast<std::uint32_t>(b.bottom - b.top));
-    zwlr_virtual_pointer_v1_frame(connection->pointer);
-    Flush();
+    Motion(true, target, 0, 0);
 }
 
 void WaylandDesktop::MoveRelative(int dx, int dy, std::uint32_t)
 {
     std::lock_guard lock(mutex);
     cursor.Move(dx, dy);
-    zwlr_virtual_pointer_v1_motion(connection->pointer, Milliseconds(), wl_fixed_from_int(dx),
-                                   wl_fixed_from_int(dy));
-    zwlr_virtual_pointer_v1_frame(connection->pointer);
-    Flush();
+    Motion(false, {}, dx, dy);
 }
 
 void WaylandDesktop::Button(MouseButton button, bool down, std::uint32_t)
@@ -484,6 +566,7 @@ void WaylandDesktop::Button(MouseButton button, bool down, std::uint32_t)
     const unsigned bit = 1u << index;
     if (((buttonsDown & bit) != 0) == down)
         return;
+    SendHeldMotion();
     zwlr_virtual_pointer_v1_button(connection->pointer, Milliseconds(), ButtonCodes[index],
                                    down ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
     zwlr_virtual_pointer_v1_frame(connection->pointer);
@@ -496,6 +579,7 @@ void WaylandDesktop::Wheel(int delta, std::uint32_t)
     if (delta == 0)
         return;
     std::lock_guard lock(mutex);
+    SendHeldMotion();
     const int notches = TakeWholeNotches(delta);
     // Wayland scrolls down for positive values; the wheel's positive is away from the user.
     const wl_fixed_t value = wl_fixed_from_double(-delta * ScrollPerNotch / WheelUnitsPerNotch);

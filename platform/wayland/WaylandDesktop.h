@@ -54,9 +54,25 @@ private:
     void Run();
     // Under the lock: sends what was queued.
     void Flush();
+    // Under the lock: one frame's motion, sent unless the compositor is that far behind; then only the
+    // last place is kept for when it has caught up.
+    void Motion(bool absolute, Point place, int dx, int dy);
+    void SendHeldMotion();
+    // Event thread: asks the compositor to say when it has read what was sent so far, and its answer.
+    void AskForPace();
+    void Paced();
 
     std::unique_ptr<Connection> connection;
     unsigned buttonsDown = 0;
+    // Motion frames sent that the compositor has not yet said it read, of which the pending question
+    // covers the first framesAsked; and the motion held back meanwhile.
+    int framesAhead = 0;
+    int framesAsked = 0;
+    bool paceWanted = false;
+    bool holding = false;
+    bool heldAbsolute = false;
+    int heldDx = 0;
+    int heldDy = 0;
     std::atomic<bool> failed{false};
     std::atomic<bool> stopping{false};
     std::thread thread;

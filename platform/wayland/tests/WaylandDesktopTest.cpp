@@ -11,6 +11,8 @@
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 
 namespace platform::wayland {
 namespace {
@@ -241,6 +243,38 @@ TEST_F(WaylandDesktopTest, AnotherDesktopLetsGoOfWhatItHeldWhenItEnds)
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.back().code, KEY_LEFTSHIFT);
     EXPECT_EQ(keys.back().state, 0u);
+}
+
+// A compositor that stops reading for a while (busy, or stopped as here) must not cost the connection: the
+// frames' motion waiting for it is let go but for the last place, and clicks arrive all the same.
+TEST_F(WaylandDesktopTest, AStalledCompositorCostsNoConnectionAndGetsTheLastPlace)
+{
+    const char* pid = std::getenv("SWAY_PID");
+    ASSERT_NE(pid, nullptr) << "run through run-under-sway.sh";
+    desktop->SetCursorPos(100, 100);
+    Receive();
+    struct Resume
+    {
+        pid_t sway;
+        ~Resume() { kill(sway, SIGCONT); }
+    } resume{static_cast<pid_t>(std::atoi(pid))};
+    ASSERT_EQ(kill(resume.sway, SIGSTOP), 0);
+    // Minutes of frames at 120 per second: far more than the socket holds.
+    for (int frame = 0; frame < 20000; ++frame)
+        desktop->SetCursorPos(100 + frame % 1000, 200 + frame % 500);
+    desktop->MoveRelative(7, 9, OwnInputTag);
+    desktop->Button(MouseButton::Left, true, OwnInputTag);
+    desktop->Button(MouseButton::Left, false, OwnInputTag);
+    kill(resume.sway, SIGCONT);
+    const auto received = Receive();
+    EXPECT_FALSE(desktop->Failed());
+    const Point last{100 + 19999 % 1000 + 7, 200 + 19999 % 500 + 9};
+    EXPECT_EQ(desktop->GetCursorPos(), last);
+    EXPECT_EQ(PointerAt(received), last);
+    const auto buttons = Only(received, {Received::Button});
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].state, 1u);
+    EXPECT_EQ(buttons[1].state, 0u);
 }
 
 TEST(WaylandDesktopOpen, NamesTheDisplayItCannotReach)

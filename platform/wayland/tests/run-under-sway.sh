@@ -66,7 +66,8 @@ if [ -z "$socket" ]; then
 fi
 
 set +e
-env WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland "$@"
+# SWAY_PID lets a test stop the compositor for a while, as a busy one stalls.
+env WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland SWAY_PID="$sway_pid" "$@"
 status=$?
 set -e
 if [ "$status" -ne 0 ]; then
