@@ -62,10 +62,12 @@ class AllocationMeter
 public:
     AllocationMeter() : start(AllocationCount()) {}
 
-    void Report(benchmark::State& state) const
+    // counter: "allocs_per_frame" for the program's own frame path; another name for allocations that a
+    // system library makes on it, which the run reports without failing.
+    void Report(benchmark::State& state, const char* counter = "allocs_per_frame") const
     {
-        state.counters["allocs_per_frame"] = benchmark::Counter(
-            static_cast<double>(AllocationCount() - start), benchmark::Counter::kAvgIterations);
+        state.counters[counter] = benchmark::Counter(static_cast<double>(AllocationCount() - start),
+                                                     benchmark::Counter::kAvgIterations);
     }
 
 private:

@@ -36,6 +36,8 @@ GOAL_NAME, GOAL_NS = "BM_TrackedFrame/10", 2000.0
 # flow allocates its own buffers: its goals are time and no dropped picture, not zero allocations.
 FACE_GOALS = {"BM_FaceFollowing": ("median_ms", 1.5), "BM_FaceSourceAt30fps": ("dropped", 0.5)}
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+# One cursor call of the back ends without X11, on the frame thread.
+CURSOR_CALL_PREFIXES, CURSOR_CALL_NS = ("BM_Uinput", "BM_Wayland"), 20000.0
 
 with open(sys.argv[1]) as f:
     runs = json.load(f)["benchmarks"]
@@ -58,10 +60,17 @@ for r in runs:
         if judged and r.get(counter, 0.0) >= limit:
             print(f"  goal missed: {run_name} {counter} should stay under {limit:g}", file=sys.stderr)
         continue
-    allocs = r.get("allocs_per_frame", float("nan"))
-    print(f"{r['name']:<32} {ns:>12.1f} {share:>12.4f}% {allocs:>13.3f}")
-    if allocs != 0:
-        failed = True
+    if "library_allocs_per_frame" in r:
+        # A system library's own allocations (libwayland's messages): told, not failed.
+        allocs = r["library_allocs_per_frame"]
+        print(f"{r['name']:<32} {ns:>12.1f} {share:>12.4f}% {allocs:>13.3f} (the library's)")
+    else:
+        allocs = r.get("allocs_per_frame", float("nan"))
+        print(f"{r['name']:<32} {ns:>12.1f} {share:>12.4f}% {allocs:>13.3f}")
+        if allocs != 0:
+            failed = True
+    if judged and run_name.startswith(CURSOR_CALL_PREFIXES) and ns >= CURSOR_CALL_NS:
+        print(f"  goal missed: {run_name} should stay under {CURSOR_CALL_NS / 1000:.0f} us", file=sys.stderr)
     if judged and run_name == GOAL_NAME and ns >= GOAL_NS:
         print(f"  goal missed: {GOAL_NAME} should stay under {GOAL_NS:.0f} ns", file=sys.stderr)
 if failed:
