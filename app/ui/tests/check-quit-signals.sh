@@ -72,9 +72,17 @@ for signal in TERM INT HUP; do
     xdotool key Escape
     closed_within 5 "$opened" || fail "Esc did not close the settings sheet"
     xdotool windowactivate --sync "$window"
-    # An unsaved change (Absolute), taken before the sheet that the next key opens; the sheet stays open.
+    # An unsaved change (Absolute), taken before the sheet the next key opens (the button's click comes
+    # a moment after its key). The sheet stays open, or for SIGINT the quit question replaces it.
     xdotool key alt+a alt+p
-    [ -n "$(window_named_within 10 "^Tessaly Settings$")" ] || fail "the sheet did not open again"
+    opened=$(window_named "^Tessaly Settings$")
+    [ -n "$opened" ] || fail "the sheet did not open again"
+    if [ "$signal" = INT ]; then
+        xdotool key Escape
+        closed_within 5 "$opened" || fail "Esc did not close the settings sheet"
+        xdotool windowactivate --sync "$window" key Escape
+        [ -n "$(window_named "^Tessaly$")" ] || fail "Esc did not ask whether to quit"
+    fi
     xdotool key F2
     button_is down || fail "F2 did not latch the left button down"
     kill -"$signal" "$pid"
@@ -86,7 +94,8 @@ for signal in TERM INT HUP; do
         fail "SIG$signal: the unsaved change was not saved"
     grep -q "<Profile>Default</Profile>" "$folder/TessalyInit.xml" 2>/dev/null ||
         fail "SIG$signal: no init file written"
-    echo "ok: SIG$signal ends Tessaly through its quit path: button let go, change saved, init file written"
+    echo "ok: SIG$signal ends Tessaly through its quit path with a dialog open: button let go, change saved," \
+        "init file written"
 done
 
 # Ostrevo drags at every dwell, after half a second at rest; its settings are saved as it ends.
