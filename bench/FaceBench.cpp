@@ -30,8 +30,9 @@ using Clock = std::chrono::steady_clock;
 constexpr double FramesPerSecond = 30.0;
 
 // Two seconds of a face gliding and turning a little on a loop, in 640 x 480 grey pictures with sensor
-// noise, rendered up front so that a picture costs only the follower's work.
-std::vector<cv::Mat> GlidingFace(int pictures)
+// noise, rendered up front so that a picture costs only the follower's work. scale: the face's size
+// against the fixture's 200 x 230 pixels (1 is a user about 60 cm from a webcam).
+std::vector<cv::Mat> GlidingFace(int pictures, double scale = 1.0)
 {
     FaceScene scene;
     cv::RNG rng(11);
@@ -39,28 +40,27 @@ std::vector<cv::Mat> GlidingFace(int pictures)
     for (int i = 0; i < pictures; ++i) {
         const double phase = 2.0 * std::numbers::pi * i / pictures;
         FacePlacement face{{320.0 + 25.0 * std::sin(phase), 240.0 + 15.0 * std::sin(2.0 * phase)},
-                           4.0 * std::sin(phase)};
+                           4.0 * std::sin(phase),
+                           scale};
         rendered.push_back(scene.Render(face, 1.0, 4.0, rng));
     }
     return rendered;
 }
 
-// The detector's answers until the face is found, then none: what follows is the following alone.
-class FindOnce final : public platform::camera::FaceDetection
+// The detector's answers until the bench stops it once the face is followed: what comes after is the
+// following alone.
+class DetectUntilStopped final : public platform::camera::FaceDetection
 {
 public:
-    bool Idle() const override { return !found && inner.Idle(); }
+    void Stop() { stopped = true; }
+
+    bool Idle() const override { return !stopped && inner.Idle(); }
     void Submit(const cv::Mat& grey, std::int64_t number) override { inner.Submit(grey, number); }
-    std::optional<platform::camera::FaceDetections> Take() override
-    {
-        auto taken = inner.Take();
-        found = found || (taken && !taken->faces.empty());
-        return taken;
-    }
+    std::optional<platform::camera::FaceDetections> Take() override { return inner.Take(); }
 
 private:
     platform::camera::test::DeferredDetection inner;
-    bool found = false;
+    bool stopped = false;
 };
 
 void ReportTimes(benchmark::State& state, std::vector<double>& ms)
@@ -73,16 +73,21 @@ void ReportTimes(benchmark::State& state, std::vector<double>& ms)
     state.counters["max_ms"] = ms.back();
 }
 
-// One 640 x 480 picture through the face follower while it follows (no detection): the Lucas-Kanade step
-// against the key picture, the pose fit, and now and then a new key picture with new features.
+// One 640 x 480 picture through the face follower while it follows (no detection): the key picture turned
+// to the face's pose, the Lucas-Kanade step against it, the pose fit, and now and then a new key picture
+// with new features. The argument is the face's size in percent of the fixture's: a user at the usual
+// distance from the webcam, and one close to it.
 void BM_FaceFollowing(benchmark::State& state)
 {
-    const std::vector<cv::Mat> pictures = GlidingFace(static_cast<int>(2 * FramesPerSecond));
-    FindOnce detection;
+    const std::vector<cv::Mat> pictures =
+        GlidingFace(static_cast<int>(2 * FramesPerSecond), static_cast<double>(state.range(0)) / 100.0);
+    DetectUntilStopped detection;
     FaceFollower follower(detection);
     std::size_t next = 0;
     for (int warmUp = 0; warmUp < 30 || !follower.Found(); ++warmUp) {
         follower.Follow(pictures[next++ % pictures.size()]);
+        if (follower.Found())
+            detection.Stop();
         if (warmUp > 300) {
             state.SkipWithError("the face was never found");
             return;
@@ -102,7 +107,25 @@ void BM_FaceFollowing(benchmark::State& state)
     state.counters["lost"] = lost;
     ReportTimes(state, ms);
 }
-BENCHMARK(BM_FaceFollowing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FaceFollowing)->Arg(100)->Arg(160)->Unit(benchmark::kMicrosecond);
+
+// One search of a 640 x 480 picture for faces by the cascade detector, as the detection thread makes it
+// now and then beside the capture thread. The argument is the face's size as above, from a user sitting
+// back to one close to the webcam; found_share is the share of pictures in which it found a face.
+void BM_FaceDetection(benchmark::State& state)
+{
+    const std::vector<cv::Mat> pictures =
+        GlidingFace(static_cast<int>(FramesPerSecond), static_cast<double>(state.range(0)) / 100.0);
+    platform::camera::FaceDetector detector;
+    std::size_t next = 0;
+    int found = 0, searches = 0;
+    for (auto _ : state) {
+        found += !detector.Detect(pictures[next++ % pictures.size()]).empty();
+        ++searches;
+    }
+    state.counters["found_share"] = searches > 0 ? static_cast<double>(found) / searches : 0.0;
+}
+BENCHMARK(BM_FaceDetection)->Arg(60)->Arg(80)->Arg(100)->Arg(160)->Unit(benchmark::kMillisecond);
 
 // A camera that gives the gliding face at 30 pictures a second by the steady clock, and notes how late
 // the capture thread came for each picture.

@@ -31,10 +31,14 @@ constexpr double LeastAgreeingRelocated = 0.5;
 constexpr double AgreeingPixels = 1.0;
 constexpr double AgreeingShare = 0.01;
 
-// The key picture is renewed when the face has turned or grown this much since it was taken: followed
-// against a picture at another scale or angle, each feature's window no longer matches well.
-constexpr double RekeyScale = 0.04;
-constexpr double RekeyAngle = 3.0 * std::numbers::pi / 180.0;
+// The key picture is renewed when the face has turned or grown this much since it was taken: turned to
+// the face's pose, a key picture of another scale or angle has lost detail to the resampling. Each
+// renewal keeps the error of that moment, so it is rare.
+constexpr double RekeyScale = 0.10;
+constexpr double RekeyAngle = 8.0 * std::numbers::pi / 180.0;
+// The turned key picture is made again when its linear part changes by this much: under a fiftieth of a
+// pixel across a window.
+constexpr double RewarpTurn = 0.002;
 
 // The mean difference of grey levels in a feature's window beyond which it no longer matches: a few
 // times the typical one, within these bounds (in evened grey levels).
@@ -120,6 +124,26 @@ cv::Point2d FacePose::Inverse(cv::Point2d p) const
     return {(a * q.x + b * q.y) / d, (-b * q.x + a * q.y) / d};
 }
 
+FacePose FacePose::Inverted() const
+{
+    const double d = a * a + b * b;
+    FacePose inverse;
+    inverse.a = a / d;
+    inverse.b = -b / d;
+    inverse.shift = {0.0, 0.0};
+    inverse.shift = -inverse.Apply(shift);
+    return inverse;
+}
+
+FacePose Compose(const FacePose& outer, const FacePose& inner)
+{
+    FacePose both;
+    both.a = outer.a * inner.a - outer.b * inner.b;
+    both.b = outer.a * inner.b + outer.b * inner.a;
+    both.shift = outer.Apply(inner.shift);
+    return both;
+}
+
 double FacePose::Scale() const
 {
     return std::hypot(a, b);
@@ -136,6 +160,7 @@ void FaceFollower::Restart()
 {
     following = false;
     haveModel = false;
+    earlier.reset();
     detections.reset();
     detectionsUsed = true;
     lostAt = pictureNumber;
@@ -177,9 +202,9 @@ void FaceFollower::TakeDetections()
     });
     if (holds) {
         confirmed = true;
+        earlier.reset();
     } else if (!faces.empty() || ++unconfirmedSearches >= 3) {
         Lose();
-        haveModel = false;
     }
 }
 
@@ -262,10 +287,30 @@ FaceFollower::Fit FaceFollower::Measure(const cv::Mat& grey, const std::vector<c
     PrepareRegion(grey, face, keySize);
 
     const cv::Point2f origin(static_cast<float>(region.x), static_cast<float>(region.y));
+    // The key picture turned, scaled and moved as the predicted pose has the face now: each feature's
+    // window then matches the picture's without the slant that a turn or a change of size gives it, which
+    // would move every feature's measure a little the same way and the point with it. It moves by whole
+    // pixels only (the optical flow finds the rest) and is made again only when the turn has changed
+    // enough to matter across a window, so a face at rest keeps its turned key.
+    const FacePose toNow = Compose(predicted, keyPose.Inverted());
+    const cv::Point2d keyCorner = toNow.Apply(cv::Point2d(keyOrigin)) - cv::Point2d(origin);
+    const cv::Point corner(cvRound(keyCorner.x), cvRound(keyCorner.y));
+    if (!warpValid || corner != warpCorner || std::abs(toNow.a - warpTurn.a) > RewarpTurn ||
+        std::abs(toNow.b - warpTurn.b) > RewarpTurn) {
+        warpTurn = toNow;
+        warpCorner = corner;
+        warpValid = true;
+        const cv::Matx23d warp(toNow.a, -toNow.b, corner.x, toNow.b, toNow.a, corner.y);
+        cv::warpAffine(keyPicture, warpedKey, warp, keySize, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        keyLevels = cv::buildOpticalFlowPyramid(warpedKey, keyPyramid, cv::Size(Window, Window), Levels, true,
+                                                cv::BORDER_REFLECT_101, cv::BORDER_CONSTANT, false);
+    }
     regionKeys.resize(count);
     regionFound.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        regionKeys[i] = keyPoints[i] - keyOrigin;
+        const cv::Point2d u = cv::Point2d(keyPoints[i] - keyOrigin);
+        regionKeys[i] = cv::Point2f(static_cast<float>(warpTurn.a * u.x - warpTurn.b * u.y + warpCorner.x),
+                                    static_cast<float>(warpTurn.b * u.x + warpTurn.a * u.y + warpCorner.y));
         regionFound[i] = guesses[i] - origin;
     }
     cv::calcOpticalFlowPyrLK(keyPyramid, pyramid, regionKeys, regionFound, status, errors,
@@ -373,8 +418,8 @@ void FaceFollower::Rekey(const cv::Mat& grey, const cv::Rect2f& face)
     // they are now, so the followed point does not move. Its region fits the face's size now.
     keySize = RegionSizeFor(face);
     PrepareRegion(grey, face, keySize);
-    keyLevels = cv::buildOpticalFlowPyramid(evened, keyPyramid, cv::Size(Window, Window), Levels, true,
-                                            cv::BORDER_REFLECT_101, cv::BORDER_CONSTANT, false);
+    evened.copyTo(keyPicture);
+    warpValid = false;
     keyOrigin = cv::Point2f(static_cast<float>(region.x), static_cast<float>(region.y));
     keyPoints = positions;
     keyPose = pose;
@@ -463,20 +508,27 @@ bool FaceFollower::Relocate(const cv::Mat& grey, const cv::Rect2f& face)
 
 bool FaceFollower::NewModel(const cv::Mat& grey, const cv::Rect2f& face)
 {
+    // A face that never held is not worth remembering; the one before it still is.
+    if (haveModel && confirmed)
+        Remember();
     model.clear();
     keyPoints.clear();
     positions.clear();
     haveModel = false;
-    if (face.width < Window || face.height < Window)
+    if (face.width < Window || face.height < Window) {
+        Recall();
         return false;
+    }
     const cv::Rect2f middle = MiddleOf(face);
     pose = FacePose{};
     pose.shift = CentreOf(cv::Rect2d(middle));
     previousShift = pose.shift;
     modelBox = cv::Rect2d(face.x - pose.shift.x, face.y - pose.shift.y, face.width, face.height);
     Rekey(grey, face);
-    if (static_cast<int>(model.size()) < FewestFeatures)
+    if (static_cast<int>(model.size()) < FewestFeatures) {
+        Recall();
         return false;
+    }
     haveModel = true;
     following = true;
     // The face was found in an older picture: it holds once the detector finds it again around the point.
@@ -492,6 +544,38 @@ void FaceFollower::Lose()
 {
     following = false;
     lostAt = pictureNumber;
+    // A new face lost before a second detection found it was none: the one before is searched for.
+    if (!confirmed)
+        Recall();
+}
+
+void FaceFollower::Remember()
+{
+    earlier = RememberedFace{model,   keyPoints, pose,      keyPose, modelBox, keyPicture.clone(),
+                             keySize, keyOrigin, errorLimit};
+}
+
+void FaceFollower::Recall()
+{
+    if (!earlier) {
+        haveModel = false;
+        return;
+    }
+    model = std::move(earlier->model);
+    keyPoints = std::move(earlier->keyPoints);
+    positions = keyPoints;
+    pose = earlier->pose;
+    previousShift = pose.shift;
+    keyPose = earlier->keyPose;
+    modelBox = earlier->modelBox;
+    keyPicture = std::move(earlier->keyPicture);
+    keySize = earlier->keySize;
+    keyOrigin = earlier->keyOrigin;
+    errorLimit = earlier->errorLimit;
+    warpValid = false;
+    haveModel = true;
+    confirmed = true;
+    earlier.reset();
 }
 
 } // namespace platform::camera

@@ -25,17 +25,22 @@ struct FacePose
         return {a * u.x - b * u.y + shift.x, b * u.x + a * u.y + shift.y};
     }
     cv::Point2d Inverse(cv::Point2d p) const;
+    FacePose Inverted() const;
     double Scale() const;
     double Angle() const;
 };
 
+// The similarity that applies inner, then outer.
+FacePose Compose(const FacePose& outer, const FacePose& inner);
+
 // A point on the user's face followed from picture to picture. The cascade detector finds the face; good
 // features in the middle of its box (nose and forehead) are refined to sub-pixel positions and followed by
-// pyramidal Lucas-Kanade optical flow against a key picture, and a similarity fitted to them moves the
-// point with the face. Features that drift off or are lost are replaced from the face's current box; a
-// face that is lost is searched for again, and when it is found its remembered features put the point
-// back on the same spot of the face. Detection runs through a FaceDetection, away from this thread. With
-// two faces the followed one stays followed; at the start it is the largest. Picture pixels; one thread.
+// pyramidal Lucas-Kanade optical flow against a key picture turned to the face's pose, and a similarity
+// fitted to them moves the point with the face. Features that drift off or are lost are replaced from the
+// face's current box; a face that is lost is searched for again, and when it is found its remembered features
+// put the point back on the same spot of the face. Detection runs through a FaceDetection, away from this
+// thread. With two faces the followed one stays followed; at the start it is the largest. Picture pixels; one
+// thread.
 class FaceFollower
 {
 public:
@@ -46,8 +51,9 @@ public:
     // One 8-bit grey picture; all pictures of one run have the same size.
     void Follow(const cv::Mat& grey);
 
-    // The last picture showed the face.
-    bool Found() const { return following; }
+    // The last picture showed the face. A face new to the follower counts once a second detection
+    // agrees, so that a detector's mistake moves nothing.
+    bool Found() const { return following && confirmed; }
     // The followed point in the last picture, while Found.
     cv::Point2d Point() const { return pose.shift; }
     // The face's box in the last picture, while Found.
@@ -69,6 +75,10 @@ private:
     bool Relocate(const cv::Mat& grey, const cv::Rect2f& face);
     bool NewModel(const cv::Mat& grey, const cv::Rect2f& face);
     void Lose();
+    // Keeps the model of the face followed before while a new face is tried, and takes it back when the
+    // new one does not hold.
+    void Remember();
+    void Recall();
     // The picture's region around the face becomes the key picture; features are added from the face's box.
     void Rekey(const cv::Mat& grey, const cv::Rect2f& face);
     void AddFeatures(const cv::Rect2f& face);
@@ -113,7 +123,13 @@ private:
     FacePose keyPose;
     double errorLimit = 0.0;
 
-    // The key picture's region: its pyramid (with derivatives) and its place in the picture.
+    // The key picture's region (brightness evened) and its place in the picture; the region turned to
+    // the face's predicted pose, and its pyramid (with derivatives).
+    cv::Mat keyPicture;
+    cv::Mat warpedKey;
+    bool warpValid = false;
+    FacePose warpTurn;
+    cv::Point warpCorner;
     std::vector<cv::Mat> keyPyramid;
     int keyLevels = 0;
     cv::Size keySize;
@@ -124,6 +140,20 @@ private:
     cv::Mat evened;
     std::vector<cv::Mat> pyramid;
     int pyramidLevels = 0;
+
+    // What a face followed before was recognised by, while an unconfirmed new one is followed.
+    struct RememberedFace
+    {
+        std::vector<cv::Point2d> model;
+        std::vector<cv::Point2f> keyPoints;
+        FacePose pose, keyPose;
+        cv::Rect2d modelBox;
+        cv::Mat keyPicture;
+        cv::Size keySize;
+        cv::Point2f keyOrigin;
+        double errorLimit = 0.0;
+    };
+    std::optional<RememberedFace> earlier;
 
     // The latest faces found, and where the followed point was in recent pictures (to move them on).
     std::optional<FaceDetections> detections;

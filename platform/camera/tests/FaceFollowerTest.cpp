@@ -26,6 +26,9 @@ struct Shot
 {
     std::vector<FacePlacement> faces;
     double brightness = 1.0;
+    // Boxes that the detector takes for faces once, in its next search from this picture on, besides the
+    // faces it finds.
+    std::vector<cv::Rect2f> mistaken{};
 };
 using Script = std::function<Shot(int picture)>;
 
@@ -79,19 +82,52 @@ struct FollowedRun
     }
 };
 
+// The detector one picture late, with the script's mistakes added to what it finds.
+class MistakenDetection final : public platform::camera::FaceDetection
+{
+public:
+    explicit MistakenDetection(const std::vector<Shot>& shots) : shots(shots) {}
+
+    bool IsLoaded() const { return inner.IsLoaded(); }
+    bool Idle() const override { return inner.Idle(); }
+    void Submit(const cv::Mat& grey, std::int64_t number) override { inner.Submit(grey, number); }
+    std::optional<platform::camera::FaceDetections> Take() override
+    {
+        auto taken = inner.Take();
+        if (!taken)
+            return taken;
+        // The follower numbers its pictures from 1.
+        const auto upTo =
+            std::min(static_cast<std::size_t>(std::max<std::int64_t>(taken->picture, 0)), shots.size());
+        for (; mistakesUsed < upTo; ++mistakesUsed) {
+            const auto& mistaken = shots[mistakesUsed].mistaken;
+            taken->faces.insert(taken->faces.end(), mistaken.begin(), mistaken.end());
+        }
+        return taken;
+    }
+
+private:
+    DeferredDetection inner;
+    const std::vector<Shot>& shots;
+    std::size_t mistakesUsed = 0;
+};
+
 // Plays the script's pictures to a follower whose detector answers one picture late. The true spot is the
 // point of the followed face (the script's first face) that the first delivered point lay on.
 FollowedRun Follow(int pictures, const Script& script, unsigned noiseSeed = 1)
 {
     FaceScene scene;
-    DeferredDetection detection;
+    std::vector<Shot> shots;
+    shots.reserve(static_cast<std::size_t>(pictures));
+    MistakenDetection detection(shots);
     EXPECT_TRUE(detection.IsLoaded()) << "the face cascade of opencv-data is missing";
     FaceFollower follower(detection);
     cv::RNG rng(noiseSeed);
     FollowedRun run;
     std::optional<cv::Point2d> spot;
     for (int i = 0; i < pictures; ++i) {
-        const Shot shot = script(i);
+        shots.push_back(script(i));
+        const Shot& shot = shots.back();
         follower.Follow(scene.Render(shot.faces, shot.brightness, NoiseSigma, rng));
         run.delivered.push_back(follower.Found() ? std::optional(follower.Point()) : std::nullopt);
         if (follower.Found() && !spot && !shot.faces.empty())
@@ -107,7 +143,7 @@ Shot OneFace(FacePlacement face, double brightness = 1.0)
     return Shot{{face}, brightness};
 }
 
-TEST(FaceFollowerTest, AStillFaceRestsWithinAFiftiethOfAPixel)
+TEST(FaceFollowerTest, AStillFaceRestsWithinATwentiethOfAPixel)
 {
     const int pictures = static_cast<int>(10 * FramesPerSecond);
     const FollowedRun run = Follow(pictures, [](int) { return OneFace({{321.3, 236.7}}); });
@@ -191,44 +227,67 @@ TEST(FaceFollowerTest, AMinuteOfMotionThatReturnsToTheStartDriftsLessThanAPixel)
 
 TEST(FaceFollowerTest, AFaceHiddenForASecondIsFollowedAgainOnTheSameSpot)
 {
-    // Followed two seconds, hidden one, then back a little aside and on.
+    // Followed two seconds, hidden one, then back a little aside and on. Once more with a pattern on the
+    // wall that the detector takes for a face in one search: at the start, larger than the user's face,
+    // and while the face is hidden. The face glides, so a point on the wall cannot pass for one on it.
     const int shown = 60, hidden = 30, back = 60;
-    const Script script = [=](int i) {
-        if (i >= shown && i < shown + hidden)
-            return Shot{};
-        const cv::Point2d aside = i < shown ? cv::Point2d() : cv::Point2d(28.0, -12.0);
-        return OneFace({cv::Point2d(320.0 + Wave(i, 10.0, 3.0), 240.0 + Wave(i, 6.0, 2.0)) + aside});
-    };
-    const FollowedRun run = Follow(shown + hidden + back, script);
-    ASSERT_GE(run.FirstFound(), 0);
-    EXPECT_LE(run.FirstMissing(shown), shown + 1) << "a hidden face is lost at once";
-    EXPECT_EQ(run.Missing(shown + 2, shown + hidden), hidden - 2) << "no point while the face is hidden";
-    const int again = run.FirstFound(shown + hidden);
-    ASSERT_GE(again, 0) << "the face was not found again";
-    EXPECT_LT(again - (shown + hidden), 10) << "pictures until the face is followed again";
-    EXPECT_LE(cv::norm(*run.delivered[again] - *run.truth[again]), 1.0) << "found again on another spot";
-    EXPECT_EQ(run.Missing(again, shown + hidden + back), 0);
-    EXPECT_LE(run.RmsError(again, shown + hidden + back), 0.5);
+    const cv::Rect2f wall(470.0f, 30.0f, 130.0f, 130.0f);
+    for (const bool mistaken : {false, true}) {
+        SCOPED_TRACE(mistaken ? "with the detector's mistakes" : "hidden and back");
+        const Script script = [=](int i) {
+            const cv::Point2d aside = i < shown ? cv::Point2d() : cv::Point2d(28.0, -12.0);
+            Shot shot =
+                i >= shown && i < shown + hidden
+                    ? Shot{}
+                    : OneFace({cv::Point2d(320.0 + Wave(i, 10.0, 3.0), 240.0 + Wave(i, 6.0, 2.0)) + aside});
+            if (mistaken && (i == 0 || i == shown + 8))
+                shot.mistaken.push_back(wall);
+            return shot;
+        };
+        const FollowedRun run = Follow(shown + hidden + back, script);
+        const int found = run.FirstFound();
+        ASSERT_GE(found, 0);
+        EXPECT_LE(found, 6);
+        for (int i = 0; i < shown + hidden + back; ++i) {
+            if (run.delivered[i]) {
+                EXPECT_FALSE(wall.contains(cv::Point2f(*run.delivered[i]))) << "a point on the wall at " << i;
+            }
+        }
+        EXPECT_LE(run.FirstMissing(shown), shown + 1) << "a hidden face is lost at once";
+        EXPECT_EQ(run.Missing(shown + 2, shown + hidden), hidden - 2) << "no point while the face is hidden";
+        const int again = run.FirstFound(shown + hidden);
+        ASSERT_GE(again, 0) << "the face was not found again";
+        EXPECT_LT(again - (shown + hidden), 10) << "pictures until the face is followed again";
+        EXPECT_LE(cv::norm(*run.delivered[again] - *run.truth[again]), 1.0) << "found again on another spot";
+        EXPECT_EQ(run.Missing(again, shown + hidden + back), 0);
+        EXPECT_LE(run.RmsError(again, shown + hidden + back), 0.5);
+    }
 }
 
 TEST(FaceFollowerTest, OfTwoFacesTheLargestIsTakenAndTheFollowedOneStaysFollowed)
 {
     // The first face is the larger at the start; then the other one comes closer and grows beyond it,
-    // and both move.
-    const Script script = [](int i) {
-        const double grown = std::min(1.0, i / 90.0);
-        const FacePlacement followed{{190.0 + Wave(i, 12.0, 3.0), 250.0 + Wave(i, 8.0, 2.5)}, 0.0, 1.0};
-        const FacePlacement other{
-            {470.0 - 30.0 * grown, 230.0 + Wave(i, 10.0, 2.0)}, 0.0, 0.75 + 0.45 * grown};
-        return Shot{{followed, other}, 1.0};
-    };
-    const int pictures = 180;
-    const FollowedRun run = Follow(pictures, script);
-    const int found = run.FirstFound();
-    ASSERT_GE(found, 0);
-    EXPECT_LT(run.delivered[found]->x, 320.0) << "the smaller face was taken";
-    EXPECT_EQ(run.Missing(found, pictures), 0);
-    EXPECT_LE(run.RmsError(found, pictures), 0.5) << "the point left the followed face";
+    // and both move. Mirrored, the larger face is on the other side: the detector's order of its faces
+    // does not choose.
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "the larger face on the right" : "the larger face on the left");
+        const auto side = [mirrored](double x) { return mirrored ? 640.0 - x : x; };
+        const Script script = [&side](int i) {
+            const double grown = std::min(1.0, i / 90.0);
+            const FacePlacement followed{
+                {side(190.0 + Wave(i, 12.0, 3.0)), 250.0 + Wave(i, 8.0, 2.5)}, 0.0, 1.0};
+            const FacePlacement other{
+                {side(470.0 - 30.0 * grown), 230.0 + Wave(i, 10.0, 2.0)}, 0.0, 0.75 + 0.45 * grown};
+            return Shot{{followed, other}, 1.0};
+        };
+        const int pictures = 180;
+        const FollowedRun run = Follow(pictures, script);
+        const int found = run.FirstFound();
+        ASSERT_GE(found, 0);
+        EXPECT_LT(std::abs(run.delivered[found]->x - side(190.0)), 60.0) << "the smaller face was taken";
+        EXPECT_EQ(run.Missing(found, pictures), 0);
+        EXPECT_LE(run.RmsError(found, pictures), 0.5) << "the point left the followed face";
+    }
 }
 
 } // namespace
