@@ -156,7 +156,8 @@ public:
     bool IsProfileModified() const { return profiles.IsModified(); }
     const std::string& ProfileName() const { return setup.profile; }
     SetupSettings& Setup() { return setup; }
-    // Starts (on) or stops spoken commands; a negative result is a failed start, told by 2011 with report.
+    // Starts (on) or stops spoken commands; a negative result is a failed start, told with report by 2011,
+    // or by 2036 or 2037 with the file or folder at fault when the engine was refused.
     int SetSpeech(bool on, bool report);
     // After a profile was applied: speech is started when the profile asks; a failed start turns the
     // setting off and saves the profile at once, without a question.

@@ -16,9 +16,10 @@ class SettingsStore;
 namespace tessaly::speech {
 
 // The recognizer over an engine of the Speech Manager shape, loaded from the engine folder that the settings
-// store names: it compiles and enables the command grammar, posts the command number of each accepted phrase
-// to the target window and rebuilds the connection when a minute passes without an audio level.
-// Window thread only; the engine's notifications reach it through the hidden window's queue.
+// store names (only where no other user could have changed it, see OpenTrustedLibrary): it compiles and
+// enables the command grammar, posts the command number of each accepted phrase to the target window and
+// rebuilds the connection when a minute passes without an audio level. Window thread only; the engine's
+// notifications reach it through the hidden window's queue.
 class CVVSpeechReco final : public CSpeechReco
 {
 public:
