@@ -71,11 +71,11 @@ int TargetStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
         return std::max(base, target / 2);
+    // The handle is what a pointer takes hold of: a whole target, as the groove it runs in is high.
     case PM_SliderThickness:
-        return std::max(base, target);
     case PM_SliderLength:
     case PM_SliderControlThickness:
-        return std::max(base, target * 3 / 4);
+        return std::max(base, target);
     case PM_ScrollBarExtent:
     case PM_ScrollBarSliderMin:
         return std::max(base, target);

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -142,6 +143,20 @@ public:
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             Target(widget, button->rect());
             Caption(widget, button->text(), button->contentsRect().size());
+        } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
+            Target(widget, widget->rect());
+            // The handle is what a pointer takes hold of to drag.
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = slider->orientation();
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->sliderPosition();
+            option.sliderValue = slider->value();
+            option.tickPosition = slider->tickPosition();
+            option.subControls = QStyle::SC_SliderHandle;
+            Target(widget, style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider),
+                   QStringLiteral("handle"));
         } else if (qobject_cast<QAbstractSlider*>(widget) != nullptr ||
                    qobject_cast<QAbstractSpinBox*>(widget) != nullptr) {
             Target(widget, widget->rect());

@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -87,6 +89,15 @@ private Q_SLOTS:
                 list->item(i)->setSizeHint(QSize(80, 14));
             list->setGeometry(0, 0, 120, 100);
         }) << QStringLiteral("row 0");
+        QTest::newRow("slider with a narrow handle") << Builder([](QWidget& w) {
+            auto* slider = new QSlider(Qt::Horizontal, &w);
+            // The desktop style's own handle, not grown to the target.
+            QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+            fusion->setParent(slider);
+            slider->setStyle(fusion);
+            slider->setAccessibleName(QStringLiteral("Speed"));
+            slider->setGeometry(0, 0, 200, 30);
+        }) << QStringLiteral("handle: clickable area");
         QTest::newRow("picture-only button") << Builder([](QWidget& w) {
             auto* button = new QPushButton(&w);
             button->setIcon(w.style()->standardIcon(QStyle::SP_ArrowLeft));
