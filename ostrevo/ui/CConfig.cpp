@@ -143,7 +143,6 @@ CConfig::CConfig(Toolbar& toolbar)
     const auto [sizeBox, sizeGroup] = radioGroup(
         QStringLiteral("Size"), {QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")},
         sizes, settings.appSize - 1);
-    sizes[0]->setAccessibleDescription(QStringLiteral("Toolbar size"));
     // The order of the float buttons is On, Off, Always On: FloatMode 0, 1, 2.
     const auto [floatBox, floatGroup] =
         radioGroup(QStringLiteral("Float Over Windows"),
