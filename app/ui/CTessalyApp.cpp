@@ -19,6 +19,7 @@
 #include "QtSettingsStore.h"
 #include "QuitSignals.h"
 #include "RuntimeFolder.h"
+#include "SharedPointer.h"
 #include "SocketMessageLink.h"
 #include "SteadyClock.h"
 #include "UserFolder.h"
@@ -230,6 +231,16 @@ int CTessalyApp::InitInstance()
     SteadyClock clock;
     platform::qt::QtMonitors screens;
     const auto input = ChooseInput(clock, screens, store);
+    // Where no client may ask where the pointer is (Wayland), Ostrevo hears it from Tessaly over the link.
+    std::optional<platform::choice::PointerTeller> teller;
+    QTimer toolbarLookup;
+    if (input->Backend() != platform::choice::InputBackend::X11) {
+        teller.emplace(input->Desktop(), link);
+        QObject::connect(&toolbarLookup, &QTimer::timeout, [&teller] { teller->FindToolbar(); });
+        toolbarLookup.start(1000);
+    }
+    platform::DesktopInput& desktop =
+        teller ? static_cast<platform::DesktopInput&>(*teller) : input->Desktop();
     // The desktop's own pointer shapes stay as they are; the scroll mode shows its shape beside them.
     ScrollCursorOverlay cursors;
     // Where the accessibility bus is not there every query fails and gravity never snaps; where the
@@ -250,8 +261,8 @@ int CTessalyApp::InitInstance()
     if (!camera)
         camera = platform::demo::MakeCameraSource(source, clock);
 
-    DesktopServices services{clock,  input->Desktop(),         cursors, accessibility, input->Hook(), &disk,
-                             &store, &input->DesktopMonitors()};
+    DesktopServices services{clock,         desktop, cursors, accessibility,
+                             input->Hook(), &disk,   &store,  &input->DesktopMonitors()};
     services.inputBackendText = [&input] {
         std::string text =
             StringTable::Format(IDS_INPUT_BACKEND, {StringTable::Text(BackendTextId(input->Backend()))});

@@ -8,6 +8,7 @@
 #include "QtSoundPlayer.h"
 #include "QuitSignals.h"
 #include "ScaledDesktop.h"
+#include "SharedPointer.h"
 #include "SingleInstanceLock.h"
 #include "SocketMessageLink.h"
 #include "SteadyClock.h"
@@ -20,6 +21,7 @@
 #include <QSettings>
 #include <QSocketNotifier>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -80,7 +82,11 @@ int main(int argc, char* argv[])
                    },
                    {},
                    false});
-    platform::DesktopInput& desktop = input->Desktop();
+    // Where Ostrevo may not ask where the pointer is (Wayland), Tessaly tells it over the link.
+    std::optional<ToldPointer> told;
+    if (input->Backend() != InputBackend::X11)
+        told.emplace(input->Desktop());
+    platform::DesktopInput& desktop = told ? static_cast<platform::DesktopInput&>(*told) : input->Desktop();
     // The sounds come with the program: beside it in a build tree, in its data folder once installed.
     ostrevo::QtSoundPlayer sounds(
         QString::fromStdString(platform::linux_desktop::ProgramDataFolder().string()));
@@ -104,7 +110,10 @@ int main(int argc, char* argv[])
                      [&toolbar](QSessionManager&) { toolbar.Logic().SaveAndClose(); });
     // Tessaly finds the toolbar by the standard dialog class and its title; it is published before the
     // toolbar starts, so that no hello can be answered before Tessaly could find the sender.
-    const auto published = link.Publish("#32770", "Ostrevo", 0, toolbar);
+    if (told)
+        told->SetWindow(toolbar);
+    const auto published =
+        link.Publish("#32770", "Ostrevo", 0, told ? static_cast<platform::MessageTarget&>(*told) : toolbar);
     toolbar.Start();
     const int status = QApplication::exec();
     return status;
