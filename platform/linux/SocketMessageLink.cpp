@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -40,6 +41,13 @@ constexpr std::size_t MaxPendingBytes = 4096;
 constexpr double PostBurst = 32;
 constexpr double PostsPerSecond = 32;
 constexpr std::int64_t RepeatWindowMs = 100;
+
+// A window's description changed: its socket's time stamp is touched, which other programs' searches
+// watch for rather than asking every window again and again.
+void TellSearchers(const std::filesystem::path& socket)
+{
+    utimensat(AT_FDCWD, socket.c_str(), nullptr, 0);
+}
 
 std::int64_t NowMs(const Clock& clock)
 {
@@ -144,10 +152,19 @@ public:
 
     void SetTitle(const std::string& text) override
     {
-        std::lock_guard lock(mutex);
-        title = text;
+        {
+            std::lock_guard lock(mutex);
+            if (title == text)
+                return;
+            title = text;
+        }
+        TellSearchers(path);
     }
-    void SetUserData(std::uint32_t value) override { userData.store(value); }
+    void SetUserData(std::uint32_t value) override
+    {
+        if (userData.exchange(value) != value)
+            TellSearchers(path);
+    }
 
 private:
     struct Post
@@ -397,6 +414,7 @@ SocketMessageLink::SocketMessageLink() : clock(steadyClock)
 {
     if (const auto runtime = UserRuntimeFolder())
         folder = PrivateFolderIn(*runtime, "link").value_or(std::filesystem::path{});
+    WatchFolder();
 }
 
 SocketMessageLink::SocketMessageLink(std::filesystem::path folder)
@@ -405,9 +423,42 @@ SocketMessageLink::SocketMessageLink(std::filesystem::path folder)
 
 SocketMessageLink::SocketMessageLink(std::filesystem::path folder, const Clock& clock)
     : folder(std::move(folder)), clock(clock)
-{}
+{
+    WatchFolder();
+}
 
-SocketMessageLink::~SocketMessageLink() = default;
+SocketMessageLink::~SocketMessageLink()
+{
+    if (changes >= 0)
+        close(changes);
+}
+
+void SocketMessageLink::WatchFolder()
+{
+    if (folder.empty())
+        return;
+    changes = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (changes >= 0 && inotify_add_watch(changes, folder.c_str(),
+                                          IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB |
+                                              IN_CLOSE_WRITE) < 0) {
+        close(changes);
+        changes = -1;
+    }
+}
+
+bool SocketMessageLink::UnchangedSinceFruitlessSearch(std::uint32_t userData)
+{
+    std::lock_guard lock(mutex);
+    bool changed = false;
+    alignas(inotify_event) char events[4096];
+    while (changes >= 0 && read(changes, events, sizeof events) > 0)
+        changed = true;
+    if (changed || changes < 0 || fruitlessUserData != userData || NowMs(clock) - fruitlessAtMs >= RescanMs) {
+        fruitlessUserData.reset();
+        return false;
+    }
+    return true;
+}
 
 std::unique_ptr<LinkWindow> SocketMessageLink::Publish(const std::string& className, const std::string& title,
                                                        std::uint32_t userData, MessageTarget& target)
@@ -435,8 +486,11 @@ std::unique_ptr<LinkWindow> SocketMessageLink::Publish(const std::string& classN
         unlink(path.c_str());
         return nullptr;
     }
-    return std::make_unique<PublishedWindow>(path, listener, wake[0], wake[1], className, title, userData,
-                                             target, clock);
+    auto window = std::make_unique<PublishedWindow>(path, listener, wake[0], wake[1], className, title,
+                                                    userData, target, clock);
+    // Listening now: a search that met the socket before it listened looks again.
+    TellSearchers(path);
+    return window;
 }
 
 MessageTarget* SocketMessageLink::TargetFor(const std::filesystem::path& socket)
@@ -536,7 +590,17 @@ template <class Match> MessageTarget* SocketMessageLink::Find(Match match)
 
 MessageTarget* SocketMessageLink::FindByUserData(std::uint32_t userData)
 {
-    return Find([userData](const Description& d) { return d.userData == userData; });
+    // Ostrevo looks for Tessaly ten times a second while it is away: the folder is read again only when
+    // something in it changed, or some seconds passed (for a window that did not answer in time).
+    if (UnchangedSinceFruitlessSearch(userData))
+        return nullptr;
+    MessageTarget* found = Find([userData](const Description& d) { return d.userData == userData; });
+    if (found == nullptr) {
+        std::lock_guard lock(mutex);
+        fruitlessUserData = userData;
+        fruitlessAtMs = NowMs(clock);
+    }
+    return found;
 }
 
 MessageTarget* SocketMessageLink::FindByTitle(const std::string& className, const std::string& title)

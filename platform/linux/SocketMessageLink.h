@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace platform::linux_desktop {
@@ -46,6 +47,10 @@ private:
         std::uint32_t userData = 0;
     };
     template <class Match> MessageTarget* Find(Match match);
+    void WatchFolder();
+    // Whether the last search for userData found nothing and the folder has not changed since (events
+    // read); false also when it is time to look again anyway.
+    bool UnchangedSinceFruitlessSearch(std::uint32_t userData);
     MessageTarget* TargetFor(const std::filesystem::path& socket);
 
     SteadyClock steadyClock;
@@ -56,6 +61,11 @@ private:
     // Windows that did not answer a search in time, left out until the time in ms.
     std::map<std::filesystem::path, std::int64_t> slowPeers;
     int published = 0;
+    // Changes of the folder (inotify), -1 when they cannot be watched; the last search that found nothing.
+    static constexpr std::int64_t RescanMs = 5000;
+    int changes = -1;
+    std::optional<std::uint32_t> fruitlessUserData;
+    std::int64_t fruitlessAtMs = 0;
 };
 
 } // namespace platform::linux_desktop

@@ -48,8 +48,11 @@ struct X11Desktop::Connection
 
 namespace {
 
-// How often the watcher asks the server while no raw motion came (another program's warp makes none).
+// How often the watcher asks the server while no raw motion came (another program's warp makes none):
+// often while the pointer has moved lately, seldom while it rests.
 constexpr std::chrono::milliseconds WarpCheckInterval{250};
+constexpr std::chrono::milliseconds RestingWarpCheckInterval{1000};
+constexpr std::chrono::seconds RestingAfter{5};
 
 std::uint64_t Packed(Point p)
 {
@@ -196,10 +199,13 @@ void X11Desktop::WatchPointer()
     bool wanted = false;
     auto lastAsked = std::chrono::steady_clock::now();
     auto lastOwnSeen = lastAsked;
+    auto lastMoved = lastAsked;
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
+        const auto checkInterval =
+            now - lastMoved < RestingAfter ? WarpCheckInterval : RestingWarpCheckInterval;
         // A pointer warped by another program makes no raw motion: now and then the server is asked anyway.
-        if (now - lastAsked >= WarpCheckInterval)
+        if (now - lastAsked >= checkInterval)
             wanted = true;
         if (wanted) {
             std::uint64_t movesBefore = 0;
@@ -219,7 +225,8 @@ void X11Desktop::WatchPointer()
                 const Point where = QueryPointerOn(c.watch);
                 std::lock_guard lock(mutex);
                 if (ownMoves == movesBefore) {
-                    kept.store(Packed(where));
+                    if (kept.exchange(Packed(where)) != Packed(where))
+                        lastMoved = now;
                     wanted = false;
                 }
             }
@@ -227,7 +234,7 @@ void X11Desktop::WatchPointer()
         // While an answer is wanted but cannot be asked yet, the own moves' raw motion is awaited briefly.
         pollfd fds[2] = {{c.stopFd, POLLIN, 0}, {ConnectionNumber(c.watch), POLLIN, 0}};
         const auto untilCheck = std::chrono::ceil<std::chrono::milliseconds>(
-            WarpCheckInterval - (std::chrono::steady_clock::now() - lastAsked));
+            checkInterval - (std::chrono::steady_clock::now() - lastAsked));
         const int timeoutMs = wanted ? 1 : static_cast<int>(std::max<std::int64_t>(0, untilCheck.count()));
         if (XPending(c.watch) == 0 && poll(fds, 2, timeoutMs) < 0 && errno != EINTR)
             return;
@@ -252,9 +259,10 @@ void X11Desktop::WatchPointer()
             const bool xtest =
                 std::find(c.xtestDevices.begin(), c.xtestDevices.end(), source) != c.xtestDevices.end();
             std::lock_guard lock(mutex);
+            lastMoved = std::chrono::steady_clock::now();
             if (xtest && ownSeen < ownMoves) {
                 ++ownSeen;
-                lastOwnSeen = std::chrono::steady_clock::now();
+                lastOwnSeen = lastMoved;
             } else {
                 wanted = true;
             }

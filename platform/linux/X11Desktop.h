@@ -24,8 +24,9 @@ class OwnKeyLedger;
 // The pointer's position is kept, so that reading it costs no round trip to the server on the frame path:
 // the program's own moves update it at once (confined to the monitors as the server does), and a watcher
 // thread asks the server again, on a connection of its own, whenever XInput2 reports motion that was not
-// the program's own (the user's devices, another program's XTest input) and every quarter second (another
-// program's warp). One connection for input, shared under a lock: any thread.
+// the program's own (the user's devices, another program's XTest input) and every quarter second, or every
+// second while the pointer rests (another program's warp). One connection for input, shared under a lock: any
+// thread.
 class X11Desktop final : public DesktopInput, public Monitors
 {
 public:
