@@ -37,7 +37,6 @@ constexpr int FrameSamples = AudioSource::SampleRateHz / 100; // 10 ms
 // What one read asks for: short, since a command cannot be posted before its last read returns.
 constexpr std::size_t ChunkSamples = 2 * FrameSamples;
 constexpr int LevelEveryChunks = 5;
-constexpr int PreRollFrames = 25;
 // Of the closing silence, this much is decoded with the utterance.
 constexpr int TrailingFrames = 10;
 constexpr std::size_t MaxHeardLines = 10000;
@@ -53,6 +52,8 @@ struct EngineSettings
     // Wide beams: some voices lose the right phrase with the decoder's defaults.
     std::string beam = "1e-80", wbeam = "1e-60", pbeam = "1e-80";
     std::string log = "/dev/null";
+    // Lines "-name=value": options of the grammar decoder, after the engine's own.
+    std::vector<std::pair<std::string, std::string>> decoderOptions;
     // Below this the phrase is rejected: the per-frame difference of the acoustic log-likelihoods of the
     // grammar's and the phone loop's best paths, in the decoder's log units.
     double rejectBelow = -26.0;
@@ -62,6 +63,8 @@ struct EngineSettings
     double aboveFloorDb = 6.0, lowestSpeechDb = 38.0;
     // Frames of silence that end an utterance, and the longest utterance that may be a command.
     double endSilenceFrames = 22, longestCommandFrames = 250;
+    // Frames before the start of speech that are decoded with it.
+    double preRollFrames = 25;
 
     static EngineSettings Read(const fs::path& folder)
     {
@@ -83,9 +86,12 @@ struct EngineSettings
                 {"aboveFloorDb", &settings.aboveFloorDb},
                 {"lowestSpeechDb", &settings.lowestSpeechDb},
                 {"endSilenceFrames", &settings.endSilenceFrames},
+                {"preRollFrames", &settings.preRollFrames},
                 {"longestCommandFrames", &settings.longestCommandFrames},
             };
-            if (const auto text = texts.find(name); text != texts.end())
+            if (name.size() > 1 && name[0] == '-')
+                settings.decoderOptions.emplace_back(name, value);
+            else if (const auto text = texts.find(name); text != texts.end())
                 *text->second = value;
             else if (const auto number = numbers.find(name); number != numbers.end())
                 *number->second = std::strtod(value.c_str(), nullptr);
@@ -107,6 +113,9 @@ struct Hypothesis
     std::vector<std::string> words;
     long acousticScore = 0;
     int frames = 0;
+    // The frames of words (not of silence or noise), and the posterior probability of the best path.
+    int speechFrames = 0;
+    double posterior = 0.0;
 };
 
 Hypothesis Decode(ps_decoder_t* decoder, const std::vector<std::int16_t>& samples)
@@ -123,7 +132,13 @@ Hypothesis Decode(ps_decoder_t* decoder, const std::vector<std::int16_t>& sample
         std::int32_t acoustic = 0, language = 0, back = 0;
         ps_seg_prob(seg, &acoustic, &language, &back);
         result.acousticScore += acoustic;
+        const char* word = ps_seg_word(seg);
+        int first = 0, last = 0;
+        ps_seg_frames(seg, &first, &last);
+        if (word && word[0] != '<' && word[0] != '[' && word[0] != '+')
+            result.speechFrames += last - first + 1;
     }
+    result.posterior = logmath_exp(ps_get_logmath(decoder), ps_get_prob(decoder));
     std::istringstream split(text ? text : "");
     for (std::string word; split >> word;)
         result.words.push_back(word);
@@ -293,10 +308,19 @@ private:
                 return nullptr;
             }
         }
+        // The first is taken for the program's name.
+        std::vector<std::string> options{
+            "smapi",      "-hmm",  settings.hmm,  "-dict",  dictPath,       "-cmn",   "current",     "-logfn",
+            settings.log, "-beam", settings.beam, "-wbeam", settings.wbeam, "-pbeam", settings.pbeam};
+        for (const auto& [name, value] : settings.decoderOptions) {
+            options.push_back(name);
+            options.push_back(value);
+        }
+        std::vector<char*> argv;
+        for (std::string& option : options)
+            argv.push_back(option.data());
         cmd_ln_t* config =
-            cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", settings.hmm.c_str(), "-dict", dictPath, "-cmn",
-                        "current", "-logfn", settings.log.c_str(), "-beam", settings.beam.c_str(), "-wbeam",
-                        settings.wbeam.c_str(), "-pbeam", settings.pbeam.c_str(), nullptr);
+            cmd_ln_parse_r(nullptr, ps_args(), static_cast<int>(argv.size()), argv.data(), FALSE);
         Decoder decoder(config ? ps_init(config) : nullptr);
         if (config)
             cmd_ln_free_r(config);
@@ -353,7 +377,7 @@ private:
                 const bool speech = detector.IsSpeech(frame);
                 if (state == State::Silence) {
                     preRoll.emplace_back(frame.begin(), frame.end());
-                    if (preRoll.size() > PreRollFrames)
+                    if (preRoll.size() > static_cast<std::size_t>(settings.preRollFrames))
                         preRoll.pop_front();
                     speechFrames = speech ? speechFrames + 1 : 0;
                     if (speechFrames >= 3) {
@@ -407,7 +431,7 @@ private:
     void Recognize(const std::vector<std::int16_t>& samples)
     {
         const auto began = std::chrono::steady_clock::now();
-        std::array<double, 3> measures{};
+        std::array<double, 6> measures{};
         Notification result;
         result.type = SM_MSG_UTTERANCE_DONE;
         {
@@ -432,7 +456,12 @@ private:
                                               settings.phoneRatio * static_cast<double>(phrasePhones) + 3.0;
                     result.phraseState = rejected ? SM_PHRASE_REJECTED : SM_PHRASE_ACCEPTED;
                     result.wordScores.assign(result.words.size(), std::lround(perFrame * 100.0));
-                    measures = {perFrame, static_cast<double>(loopPhones), static_cast<double>(phrasePhones)};
+                    measures = {perFrame,
+                                static_cast<double>(loopPhones),
+                                static_cast<double>(phrasePhones),
+                                static_cast<double>(heard.speechFrames),
+                                static_cast<double>(heard.frames),
+                                heard.posterior};
                     if (const auto found = annotations.find(JoinWords(result.words));
                         found != annotations.end())
                         result.annotations = found->second;
@@ -453,14 +482,17 @@ private:
 
     // Under the lock: one line for the diagnostics (see SmxUtterances).
     void RecordUtterance(const Notification& result, std::chrono::steady_clock::time_point began,
-                         const std::array<double, 3>& measures)
+                         const std::array<double, 6>& measures)
     {
         std::ostringstream line;
         line << utteranceStart << ' ' << consumed << ' '
              << std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
                                                                       began)
                     .count()
-             << ' ' << measures[0] << ' ' << measures[1] << ' ' << measures[2] << ' ';
+             << ' ' << measures.size();
+        for (const double measure : measures)
+            line << ' ' << measure;
+        line << ' ';
         if (result.type != SM_MSG_RECOGNIZED_PHRASE) {
             line << "none";
         } else {
@@ -517,10 +549,11 @@ int SmxSourceDrained(void)
     return tessaly::speech::engine::current && tessaly::speech::engine::current->Drained() ? 1 : 0;
 }
 
-// For tests: one line per utterance since the microphone went on, "first-sample end-sample
-// decoding-microseconds score loop-phones phrase-phones result", the result "none", or "accepted" or
-// "rejected" with the joined annotations ("-" for none) and the words. The text stays valid until the next
-// call.
+// For tests: one line per utterance since the microphone went on: its first sample, the sample read
+// when it was decided, the microseconds the decoding took, the count of the measures of the decoding
+// and the measures (per-frame score, the phone loop's phones, the phrase's phones, word frames, frames,
+// posterior), then "none", or "accepted" or "rejected" with the joined annotations ("-" for none) and the
+// words. The text stays valid until the next call.
 const char* SmxUtterances(void)
 {
     std::lock_guard lock(tessaly::speech::engine::currentMutex);

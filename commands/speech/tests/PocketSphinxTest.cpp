@@ -129,7 +129,7 @@ TEST_F(SpokenCommands, MostCommandPhrasesPostTheirNumbersAndOtherSpeechNothing)
     ASSERT_EQ(reco.Start(window, platform::UM_COMMAND), 0);
     HearAll();
     reco.Stop();
-    EXPECT_GE(InOrder(Expected, commands), 12u) << ::testing::PrintToString(commands);
+    EXPECT_GE(InOrder(Expected, commands), 14u) << ::testing::PrintToString(commands);
     EXPECT_LE(commands.size(), Expected.size());
     ::testing::Test::RecordProperty("heard", ::testing::PrintToString(commands));
 
