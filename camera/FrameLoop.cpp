@@ -30,6 +30,7 @@ int FrameLoop::DrainQueue()
 
 void FrameLoop::ProcessFrame(const Quillon::Frame& frame)
 {
+    consumer.OnFrameCaptured(frame.CaptureCounter());
     if (frameTrace != nullptr)
         frameTrace->FrameTaken(frame);
     tracker.BeginFrame();

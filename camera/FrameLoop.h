@@ -3,6 +3,8 @@
 #include "TargetTracker.h"
 #include "WorkerFlags.h"
 
+#include <cstdint>
+
 namespace Quillon {
 class CameraSystem;
 class Frame;
@@ -23,6 +25,8 @@ public:
     virtual void OnTargetLost() = 0;
     // A frame in which the target was found, at (x, y) camera pixels.
     virtual void OnTrackedFrame(double x, double y) = 0;
+    // Every frame first: the clock's counter when its picture was taken (0 where the source does not say).
+    virtual void OnFrameCaptured(std::int64_t) {}
     // Every frame, after the cursor call and before the frame is given back, for the tracking page's preview.
     virtual void OnPreview(const Quillon::Frame&, const TargetTracker&) {}
     // The camera's switch state as each idle turn reads it (bit 4 switch one, bit 8 switch two).

@@ -7,30 +7,30 @@ namespace tessaly::pointing {
 
 void RestJitter::Add(double timeMs, double x, double y)
 {
-    samples.push_back({timeMs, x, y});
+    samples.Push({timeMs, x, y});
     // One sample older than the window is kept, so that the window is known to be covered.
-    while (samples.size() > 2 && samples[1].timeMs <= timeMs - WindowMs)
-        samples.pop_front();
+    while (samples.Size() > 2 && samples[1].timeMs <= timeMs - WindowMs)
+        samples.PopFront();
 }
 
 std::optional<double> RestJitter::Value() const
 {
-    if (samples.size() < 3 || samples.back().timeMs - samples.front().timeMs < WindowMs)
+    if (samples.Size() < 3 || samples.Back().timeMs - samples.Front().timeMs < WindowMs)
         return std::nullopt;
     // Over the window itself: the oldest sample stands only for its cover.
-    const auto first = samples.begin() + 1;
-    const double n = static_cast<double>(samples.end() - first);
+    const double n = static_cast<double>(samples.Size() - 1);
     double mx = 0.0;
     double my = 0.0;
-    for (auto s = first; s != samples.end(); ++s) {
-        mx += s->x;
-        my += s->y;
+    for (std::size_t i = 1; i < samples.Size(); ++i) {
+        mx += samples[i].x;
+        my += samples[i].y;
     }
     mx /= n;
     my /= n;
     double squares = 0.0;
-    for (auto s = first; s != samples.end(); ++s) {
-        const double d2 = (s->x - mx) * (s->x - mx) + (s->y - my) * (s->y - my);
+    for (std::size_t i = 1; i < samples.Size(); ++i) {
+        const Sample& s = samples[i];
+        const double d2 = (s.x - mx) * (s.x - mx) + (s.y - my) * (s.y - my);
         if (d2 > StillRadius * StillRadius)
             return std::nullopt;
         squares += d2;
@@ -40,19 +40,20 @@ std::optional<double> RestJitter::Value() const
 
 void FrameTiming::AddFrame(double frameMs, double cursorCallMs)
 {
-    latencies.push_back(cursorCallMs - frameMs);
-    if (latencies.size() > SampleCount)
-        latencies.pop_front();
-    frameTimes.push_back(frameMs);
-    while (frameTimes.size() > 2 && frameTimes.front() < frameMs - WindowMs)
-        frameTimes.pop_front();
+    latencies.Push(cursorCallMs - frameMs);
+    frameTimes.Push(frameMs);
+    while (frameTimes.Size() > 2 && frameTimes.Front() < frameMs - WindowMs)
+        frameTimes.PopFront();
 }
 
 std::optional<double> FrameTiming::LatencyPercentile(double p) const
 {
-    if (latencies.empty())
+    if (latencies.Empty())
         return std::nullopt;
-    std::vector<double> sorted(latencies.begin(), latencies.end());
+    std::vector<double> sorted;
+    sorted.reserve(latencies.Size());
+    for (std::size_t i = 0; i < latencies.Size(); ++i)
+        sorted.push_back(latencies[i]);
     std::sort(sorted.begin(), sorted.end());
     const double rank = std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * static_cast<double>(sorted.size()));
     const std::size_t index = static_cast<std::size_t>(std::max(1.0, rank)) - 1;
@@ -61,15 +62,15 @@ std::optional<double> FrameTiming::LatencyPercentile(double p) const
 
 std::optional<double> FrameTiming::FramesPerSecond() const
 {
-    if (frameTimes.size() < 2 || frameTimes.back() <= frameTimes.front())
+    if (frameTimes.Size() < 2 || frameTimes.Back() <= frameTimes.Front())
         return std::nullopt;
-    return 1000.0 * static_cast<double>(frameTimes.size() - 1) / (frameTimes.back() - frameTimes.front());
+    return 1000.0 * static_cast<double>(frameTimes.Size() - 1) / (frameTimes.Back() - frameTimes.Front());
 }
 
 void FrameTiming::Clear()
 {
-    latencies.clear();
-    frameTimes.clear();
+    latencies.Clear();
+    frameTimes.Clear();
 }
 
 void LiveFigures::OnCursorCall(double frameMs, double cursorCallMs, double x, double y)

@@ -453,6 +453,12 @@ void MainWindowCore::OnPreview(const Quillon::Frame& frame, const TargetTracker&
 void MainWindowCore::OnTrackedFrame(double x, double y)
 {
     steps.RunFrame(x, y);
+    // From the picture's time to the cursor call just made; a frame without a time counts as taken now.
+    const std::int64_t now = services.clock.Counter();
+    const double ticksPerMs = static_cast<double>(services.clock.Frequency()) / 1000.0;
+    const platform::Point at = steps.LastSeenCursor();
+    live.OnCursorCall(static_cast<double>(frameCaptured != 0 ? frameCaptured : now) / ticksPerMs,
+                      static_cast<double>(now) / ticksPerMs, at.x, at.y);
     // After the cursor call; the window throttles its camera view to one picture every 33 ms and draws it
     // on its own thread.
     services.shell.RefreshCameraView(x, y);

@@ -11,6 +11,7 @@
 #include "CursorSteps.h"
 #include "FrameLoop.h"
 #include "GravityEngine.h"
+#include "LiveFigures.h"
 #include "MainWindowShell.h"
 #include "MakeKeyboard.h"
 #include "ModeState.h"
@@ -125,6 +126,7 @@ public:
     // Frame thread.
     void OnTargetLost() override;
     void OnTrackedFrame(double x, double y) override;
+    void OnFrameCaptured(std::int64_t counter) override { frameCaptured = counter; }
     void OnPreview(const Quillon::Frame& frame, const TargetTracker& tracker) override;
     void OnSwitchPoll(int state) override;
 
@@ -166,6 +168,8 @@ public:
     void SetNewsTimer(bool on);
     // The news thread; none without a settings store.
     NewsChecker* News() { return news.get(); }
+    // Rest jitter, frame-to-cursor latency and frames per second, as the frame thread keeps them.
+    const pointing::LiveFigures& Live() const { return live; }
     // The camera sources to choose from (none when the run has no choice) and the value of the one in use.
     const platform::CameraSources* CameraSources() const override { return services.cameraSources; }
     const std::string& CameraSource() const override { return cameraSource; }
@@ -217,6 +221,9 @@ private:
     // While the news question is open, more news (its box runs the messages) asks nothing more.
     bool newsQuestionOpen = false;
     std::string cameraSource;
+    pointing::LiveFigures live;
+    // Frame thread only: the capture time of the frame being processed.
+    std::int64_t frameCaptured = 0;
 };
 
 } // namespace tessaly

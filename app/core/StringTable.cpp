@@ -116,6 +116,8 @@ constexpr std::array texts{
     Entry{IDS_REASON_OTHER, "The system reported: %s."},
     Entry{IDS_REASON_NOT_A_FILE, "It is not an ordinary file but a folder, a pipe or a device."},
     Entry{IDS_REASON_TOO_LARGE, "It is larger than any profile can be (over 1 MB)."},
+    Entry{IDS_SAVE_POINTING_HISTORY_FAILED,
+          "Could not save the pointing test's results in the file %s, so this run is not in the history."},
     Entry{IDS_FOLDER_IS_LINK, "it is a symbolic link, which could lead anywhere."},
     Entry{IDS_FOLDER_OTHER_OWNER, "it belongs to another user."},
     Entry{IDS_FOLDER_OPEN_TO_OTHERS, "other users may open it."},
@@ -126,10 +128,11 @@ constexpr std::array texts{
     Entry{IDS_BACKEND_WLROOTS, "the compositor's virtual pointer and keyboard (Wayland)"},
     Entry{IDS_BACKEND_UINPUT, "virtual input devices of its own (/dev/uinput)"},
     Entry{IDS_BACKEND_PORTAL, "the desktop's remote control (desktop portal)"},
-    Entry{IDS_GRAVITY_WAYLAND,
-          "Gravity is off on Wayland: there programs tell where their buttons and menus are only within their "
-          "own windows, not on the screen, so Tessaly cannot snap onto them. Gravity works in an X11 "
-          "session."},
+    Entry{
+        IDS_GRAVITY_WAYLAND,
+        "Gravity is off on Wayland: there programs tell where their buttons and menus are only within their "
+        "own windows, not on the screen, so Tessaly cannot snap onto them. Gravity works in an X11 "
+        "session."},
     Entry{IDS_NO_KEYBOARDS,
           "Hot keys and the typing pause do not work: your user account may not read the keyboards on this "
           "desktop. Click with the camera's switches, spoken commands or Ostrevo's dwell clicks instead, "

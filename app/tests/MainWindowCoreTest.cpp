@@ -73,6 +73,30 @@ TEST_F(MainWindowCoreTest, AnIncompatibleCameraEndsTheWindow)
     EXPECT_EQ(shell.endRequests, 1);
 }
 
+TEST_F(MainWindowCoreTest, TheLiveFiguresTimeEachFrameFromItsPictureToTheCursorCall)
+{
+    core->OnInitDialog();
+    FrameConsumer& frames = *core;
+    // 3 s of frames at 25 a second, each picture 12 ms old at its cursor call, the head still.
+    for (int i = 0; i < 75; ++i) {
+        frames.OnFrameCaptured(clock.Counter());
+        scheduler.Advance(12);
+        frames.OnTrackedFrame(320, 240);
+        scheduler.Advance(28);
+    }
+    const pointing::LiveSnapshot live = core->Live().Snapshot();
+    ASSERT_TRUE(live.latencyP50 && live.latencyP99 && live.framesPerSecond && live.restJitter);
+    EXPECT_DOUBLE_EQ(*live.latencyP50, 12.0);
+    EXPECT_DOUBLE_EQ(*live.latencyP99, 12.0);
+    EXPECT_NEAR(*live.framesPerSecond, 25.0, 1e-9);
+    EXPECT_NEAR(*live.restJitter, 0.0, 1e-9);
+    // A frame whose source gave no time counts from its cursor call.
+    frames.OnFrameCaptured(0);
+    frames.OnTrackedFrame(320, 240);
+    EXPECT_DOUBLE_EQ(*core->Live().Snapshot().latencyP50, 12.0);
+    core->OnDestroy();
+}
+
 TEST_F(MainWindowCoreTest, AnInitFileThatCannotBeOpenedIsToldTheFirstProfileTakenAndStaleSavesCleared)
 {
     const std::filesystem::path previous = std::filesystem::current_path();

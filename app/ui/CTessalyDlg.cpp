@@ -2,9 +2,11 @@
 
 #include "Artwork.h"
 #include "CAboutDlg.h"
+#include "CSettingsPage.h"
 #include "CTessalyMiniDlg.h"
 #include "CTessalyPropertySheet.h"
 #include "DialogUnits.h"
+#include "LiveFiguresText.h"
 #include "LogindSleepMonitor.h"
 #include "MessageBoxes.h"
 #include "NewsQuery.h"
@@ -141,6 +143,7 @@ CTessalyDlg::CTessalyDlg(const DesktopServices& desktop, std::unique_ptr<Quillon
         services.speech = recognizer.get();
     }
     core = std::make_unique<MainWindowCore>(services, std::move(camera));
+    pointingHost = std::make_unique<PointingTestHost>(*core, desktop.clock);
     dwellToolbar = std::make_unique<DwellToolbarLink>(
         toolbarLink, toolbarLauncher,
         DwellToolbarLink::ProgramIn(QCoreApplication::applicationDirPath().toStdString()), core->Clicks(),
@@ -562,6 +565,11 @@ public:
     platform::SettingsStore& Store() override { return store != nullptr ? *store : unstored; }
     platform::AutostartEntry& Autostart() override { return autostart; }
     void ShowAbout() override { window.ShowAbout(); }
+    void OpenPointingTest() override { window.OpenPointingTest(); }
+    QString LiveFiguresText() const override
+    {
+        return pointing::LiveFiguresText(window.Core().Live().Snapshot());
+    }
     bool ShowNews() override
     {
         if (window.News() == nullptr)
@@ -634,6 +642,26 @@ void CTessalyDlg::ReportNoTray()
         return;
     noTraySaid = true;
     core->ShowMessage(IDS_NO_TRAY, MessageButtons::Ok, MessageIcon::Information);
+}
+
+void CTessalyDlg::OpenPointingTest()
+{
+    if (!pointingWindow) {
+        pointingWindow = std::make_unique<pointing::PointingTestWindow>(*pointingHost);
+        // Over a settings sheet that is open (modal) the window must take input itself.
+        pointingWindow->setWindowModality(Qt::ApplicationModal);
+        pointingWindow->setWindowIcon(ApplicationIcon());
+        connect(pointingWindow.get(), &pointing::PointingTestWindow::Closed, this, [this] {
+            // A suggestion applied shows on the open settings pages, and in the window's status texts.
+            if (pointingHost->TakeApplied()) {
+                if (openSheet != nullptr)
+                    openSheet->QuerySiblings(SiblingRefreshCode, 0);
+                else
+                    ApplyAllSettings();
+            }
+        });
+    }
+    pointingWindow->Open();
 }
 
 void CTessalyDlg::ShowAbout()
@@ -767,6 +795,9 @@ void CTessalyDlg::OnTrayCommand(int command)
         break;
     case ID_TRAY_ABOUT:
         ShowAbout();
+        break;
+    case ID_TRAY_POINTING_TEST:
+        OpenPointingTest();
         break;
     case ID_APP_EXIT:
         reject();

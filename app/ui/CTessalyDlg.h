@@ -6,6 +6,8 @@
 #include "DwellToolbarLink.h"
 #include "MainWindowCore.h"
 #include "MainWindowShell.h"
+#include "PointingTestHost.h"
+#include "PointingTestWindow.h"
 #include "QtTimers.h"
 #include "SocketMessageLink.h"
 #include "SpawnLauncher.h"
@@ -147,6 +149,9 @@ public:
     void ApplyAllSettings();
     void OpenSettingsSheet(int page);
     void ShowAbout();
+    // The pointing test's window, full-screen over everything (the settings sheet too); made on first use.
+    void OpenPointingTest();
+    pointing::PointingTestWindow* PointingTest() { return pointingWindow.get(); }
     // The profile box from the profile list, on the current profile.
     void RefreshProfileCombo();
     // The status bars' hot-key parts of both windows, from the hot-key table.
@@ -228,6 +233,9 @@ private:
     platform::Stopwatch refreshStopwatch;
     std::unique_ptr<CTessalyMiniDlg> miniPanel;
     std::unique_ptr<MainWindowCore> core;
+    // Gone before the core it reads.
+    std::unique_ptr<PointingTestHost> pointingHost;
+    std::unique_ptr<pointing::PointingTestWindow> pointingWindow;
     std::unique_ptr<NewsWindows> newsWindows;
     bool watchDevices = false;
     std::function<std::string()> inputBackendText;

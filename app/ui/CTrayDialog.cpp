@@ -47,6 +47,7 @@ void CTrayDialog::SetTrayMenu(int item)
     };
     QAction* restore = add(QStringLiteral("&Restore"), ID_TRAY_RESTORE);
     add(QStringLiteral("&About"), ID_TRAY_ABOUT);
+    add(QStringLiteral("Pointing &Test..."), ID_TRAY_POINTING_TEST);
     trayMenu->addSeparator();
     add(QStringLiteral("&Exit"), ID_APP_EXIT);
     const QList<QAction*> actions = trayMenu->actions();

@@ -18,6 +18,7 @@ enum TrayCommand : int
 {
     ID_TRAY_RESTORE = 32771,
     ID_TRAY_ABOUT = 16,
+    ID_TRAY_POINTING_TEST = 32772,
     ID_APP_EXIT = 57665,
 };
 

@@ -38,11 +38,13 @@ public:
     void OnTrackedFrame(double x, double y) override { tracked.push_back({x, y}); }
     void OnPreview(const Quillon::Frame&, const TargetTracker&) override { ++previews; }
     void OnSwitchPoll(int state) override { switches.push_back(state); }
+    void OnFrameCaptured(std::int64_t counter) override { captured.push_back(counter); }
 
     int targetLost = 0;
     int previews = 0;
     std::vector<std::pair<double, double>> tracked;
     std::vector<int> switches;
+    std::vector<std::int64_t> captured;
 };
 
 // The frame loop over the scripted camera; the camera's events are read back from the log.
@@ -127,6 +129,27 @@ TEST_F(FrameLoopTest, AnIdleTimeoutEndsTrackingWithoutRestartingTheSmoother)
     loop->OnIdleTimeout();
     EXPECT_THAT(Events(), IsEmpty()) << "nothing happens while there is no tracking to end";
     EXPECT_EQ(window.messages.size(), 2u);
+}
+
+TEST_F(FrameLoopTest, EachFramesCaptureTimeComesBeforeItsTarget)
+{
+    // A source that stamps its frames, and one that does not (0).
+    Quillon::DoubleBuffer& queue = cameras->GetFrameBuffer();
+    for (const std::int64_t stamp : {std::int64_t{777}, std::int64_t{0}}) {
+        Quillon::Frame* frame = queue.AcquireForFill();
+        ASSERT_NE(frame, nullptr);
+        const Quillon::ObjectDescription dot{100, 100, 100, 100, 10.0f, 10u, 80.0f};
+        frame->AddObject(dot, Quillon::EllipseSegments(dot));
+        frame->SetCaptureCounter(stamp);
+        queue.Queue(frame);
+    }
+    loop->DrainQueue();
+    EXPECT_THAT(consumer.captured, ElementsAre(777, 0));
+    // A frame taken again for filling starts without the last one's time.
+    Quillon::Frame* reused = queue.AcquireForFill();
+    ASSERT_NE(reused, nullptr);
+    EXPECT_EQ(reused->CaptureCounter(), 0);
+    queue.Discard(reused);
 }
 
 TEST_F(FrameLoopTest, IdleTurnHandsOnTheSwitchState)

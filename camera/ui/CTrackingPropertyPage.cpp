@@ -110,9 +110,18 @@ CTrackingPropertyPage::CTrackingPropertyPage(SettingsSheetHost& host, QWidget* p
     filtering->addWidget(lightFiltering);
     filtering->addLayout(thresholdRow.layout, 1);
     filtering->addWidget(thresholdRow.value);
+    // How steady and quick the cursor is, refreshed twice a second while the page is open.
+    liveFigures = Control<QLabel>(LiveFiguresId);
+    liveFigures->setWordWrap(true);
+    liveFigures->setVisible(!host.LiveFiguresText().isEmpty());
+    liveTimer.setInterval(LiveRefreshMs);
+    connect(&liveTimer, &QTimer::timeout, this, [this] { RefreshLiveFigures(); });
+    RefreshLiveFigures();
+    liveTimer.start();
     auto* page = new QVBoxLayout(this);
     page->addLayout(top, 1);
     page->addLayout(filtering);
+    page->addWidget(liveFigures);
 
     connect(leds, &QCheckBox::clicked, this, [this] { OnLeds(); });
     connect(grayscale, &QCheckBox::clicked, this, [this](bool on) {
@@ -130,6 +139,11 @@ CTrackingPropertyPage::CTrackingPropertyPage(SettingsSheetHost& host, QWidget* p
             [this] { OnPreset(TrackingSettings::PresetCrestlet, 200); });
 
     host.SetTrackingPreview(preview);
+}
+
+void CTrackingPropertyPage::RefreshLiveFigures()
+{
+    liveFigures->setText(host.LiveFiguresText());
 }
 
 CTrackingPropertyPage::~CTrackingPropertyPage()

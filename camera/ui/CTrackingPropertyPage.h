@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QTimer>
 
 #include <memory>
 
@@ -30,6 +31,9 @@ class CTrackingPropertyPage final : public CSettingsPage
 public:
     // The camera list's id (its label's is 1190).
     static constexpr int CameraListId = 1191;
+    // The line of live figures (rest jitter, latency, frames per second) and how often it is read again.
+    static constexpr int LiveFiguresId = 1192;
+    static constexpr int LiveRefreshMs = 500;
 
     explicit CTrackingPropertyPage(SettingsSheetHost& host, QWidget* parent = nullptr);
     ~CTrackingPropertyPage() override;
@@ -40,6 +44,10 @@ public:
     TrackingPreview& Preview() const { return *preview; }
     CameraSourceBox& CameraList() const { return *cameraList; }
     QPoint PreviewPosition() const { return previewPosition; }
+    // Reads the live figures again (the page's timer does it every LiveRefreshMs).
+    void RefreshLiveFigures();
+    QLabel* LiveFigures() const { return liveFigures; }
+    const QTimer& LiveTimer() const { return liveTimer; }
 
 protected:
     void OnInitDialog() override;
@@ -72,6 +80,8 @@ private:
     QRadioButton* dot = nullptr;
     QRadioButton* crestlet = nullptr;
     CameraSourceBox* cameraList = nullptr;
+    QLabel* liveFigures = nullptr;
+    QTimer liveTimer;
 };
 
 } // namespace tessaly

@@ -131,20 +131,21 @@ void AddStandardSources(CameraSourceCatalog& catalog, const Clock& clock, VideoD
 {
     catalog.Add({"camera", [folders] { return WebcamOffers(folders); },
                  [folders](const std::string& value) { return WebcamLabel(value, folders); },
-                 [](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
-                     return std::make_unique<WebcamSource>(std::make_unique<V4l2Capture>(ArgumentOf(value)));
+                 [&clock](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
+                     return std::make_unique<WebcamSource>(std::make_unique<V4l2Capture>(ArgumentOf(value)),
+                                                           nullptr, &clock);
                  }});
     catalog.Add({"face",
                  [] {
                      return std::vector<CameraSourceOffer>{{"face", FaceLabelText}};
                  },
                  [folders](const std::string& value) { return FaceLabel(value, folders); },
-                 [](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
+                 [&clock](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
                      const std::string pictures = ArgumentOf(value);
                      if (pictures.ends_with(':'))
                          return nullptr; // a video file still to be picked
                      return std::make_unique<WebcamSource>(PicturesOf(pictures),
-                                                           std::make_unique<FaceAnalysis>());
+                                                           std::make_unique<FaceAnalysis>(), &clock);
                  }});
     catalog.Add({"demo",
                  [] {

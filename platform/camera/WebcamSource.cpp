@@ -28,9 +28,9 @@ std::uint32_t WebcamSerialNumber(const std::optional<std::string>& serialText)
 }
 
 WebcamSource::WebcamSource(std::unique_ptr<GreyFrameSource> pictures,
-                           std::unique_ptr<PictureAnalysis> analysis)
+                           std::unique_ptr<PictureAnalysis> analysis, const platform::Clock* clock)
     : pictures(std::move(pictures)),
-      analysis(analysis ? std::move(analysis) : std::make_unique<DotSegmentation>())
+      analysis(analysis ? std::move(analysis) : std::make_unique<DotSegmentation>()), clock(clock)
 {}
 
 WebcamSource::~WebcamSource()
@@ -58,12 +58,13 @@ bool WebcamSource::Open(Quillon::DoubleBuffer& queue)
         pictures->Close();
         return false;
     }
+    const std::int64_t captured = Now();
     hardwareRevision = WebcamHardwareRevision(first.cols, first.rows);
     serialNumber = WebcamSerialNumber(pictures->Serial());
     frames = &queue;
     open = true;
     analysis->Restart();
-    Deliver(first);
+    Deliver(first, captured);
     capture = std::jthread([this](std::stop_token stop) { Capture(stop); });
     return true;
 }
@@ -109,19 +110,26 @@ WebcamLights WebcamSource::Lights() const
     return {red.load(), green.load(), caseLight.load(), illumination.load()};
 }
 
+std::int64_t WebcamSource::Now() const
+{
+    // Taken as the picture arrives, so that the frame-to-cursor latency includes its analysis.
+    return clock != nullptr ? clock->Counter() : 0;
+}
+
 void WebcamSource::Capture(std::stop_token stop)
 {
     cv::Mat grey;
     while (!stop.stop_requested()) {
         if (!pictures->Read(grey) || grey.empty())
             return; // the device is gone; the connection learns it from the next device notification
+        const std::int64_t captured = Now();
         if (stop.stop_requested())
             return;
-        Deliver(grey);
+        Deliver(grey, captured);
     }
 }
 
-void WebcamSource::Deliver(const cv::Mat& grey)
+void WebcamSource::Deliver(const cv::Mat& grey, std::int64_t captured)
 {
     const int revision = hardwareRevision;
     const cv::Size size(static_cast<int>(Quillon::Settings::GetMaxScanLineWidth(revision)),
@@ -139,6 +147,7 @@ void WebcamSource::Deliver(const cv::Mat& grey)
     if (frame == nullptr)
         return;
     analysis->Fill(*frame);
+    frame->SetCaptureCounter(captured);
     frames->Queue(frame);
 }
 

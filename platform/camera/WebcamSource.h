@@ -4,6 +4,7 @@
 #include "PictureAnalysis.h"
 
 #include "Quillon/CameraDriver.h"
+#include "platform/Clock.h"
 #include "platform/WebcamModels.h"
 
 #include <atomic>
@@ -37,9 +38,11 @@ struct WebcamLights
 class WebcamSource final : public Quillon::CameraDriver
 {
 public:
-    // analysis: none finds bright dots (DotSegmentation).
+    // analysis: none finds bright dots (DotSegmentation); clock: stamps each frame with the time its
+    // picture came (none leaves frames unstamped).
     explicit WebcamSource(std::unique_ptr<GreyFrameSource> pictures,
-                          std::unique_ptr<PictureAnalysis> analysis = {});
+                          std::unique_ptr<PictureAnalysis> analysis = {},
+                          const platform::Clock* clock = nullptr);
     ~WebcamSource() override;
 
     bool Probe() override;
@@ -64,10 +67,12 @@ public:
 
 private:
     void Capture(std::stop_token stop);
-    void Deliver(const cv::Mat& grey);
+    std::int64_t Now() const;
+    void Deliver(const cv::Mat& grey, std::int64_t captured);
 
     std::unique_ptr<GreyFrameSource> pictures;
     std::unique_ptr<PictureAnalysis> analysis;
+    const platform::Clock* clock;
     Quillon::DoubleBuffer* frames = nullptr;
     bool open = false;
     std::atomic<int> hardwareRevision{4};

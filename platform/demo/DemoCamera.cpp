@@ -44,6 +44,7 @@ void DemoCamera::Stream(Quillon::DoubleBuffer& frames)
     std::vector<Quillon::LineSegment> segments;
     for (;;) {
         if (Quillon::Frame* frame = frames.AcquireForFill()) {
+            frame->SetCaptureCounter(clock.Counter());
             for (const Quillon::ObjectDescription& object : scene.Next()) {
                 Quillon::EllipseSegmentsInto(object, segments);
                 frame->AddObject(object, segments);

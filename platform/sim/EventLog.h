@@ -17,9 +17,11 @@ public:
     EventLog(std::ostream& out, const SimScheduler& scheduler) : out(out), scheduler(scheduler) {}
     void Event(std::string_view text)
     {
-        if (open)
+        if (open && !quiet)
             out << scheduler.NowMs() << ' ' << text << '\n';
     }
+    // While quiet, events are not written: a long scripted stretch whose summary the harness prints.
+    void SetQuiet(bool on) { quiet = on; }
     // Ends the log: what the harness's own teardown does is not the program's doing.
     void Close() { open = false; }
 
@@ -27,6 +29,7 @@ private:
     std::ostream& out;
     const SimScheduler& scheduler;
     bool open = true;
+    bool quiet = false;
 };
 
 // The events written to a string stream since the last call, without their times; empties the stream.

@@ -117,6 +117,10 @@ CSetupPropertyPage::CSetupPropertyPage(SettingsSheetHost& host, std::function<vo
     newsButton = Control<QPushButton>(1150);
     newsButton->setText(tr("Ne&ws..."));
     newsButton->setAutoDefault(false);
+    auto* pointingButton = Control<QPushButton>(PointingTestId);
+    pointingButton->setText(tr("Po&inting Test..."));
+    pointingButton->setAccessibleDescription(tr("Measures how well you point and suggests settings"));
+    pointingButton->setAutoDefault(false);
     logo = Control<QWidget>(1144);
     logo->setMinimumHeight(LogoHeightPx);
 
@@ -126,6 +130,7 @@ CSetupPropertyPage::CSetupPropertyPage(SettingsSheetHost& host, std::function<vo
     auto* left = new QVBoxLayout;
     left->addWidget(options);
     left->addLayout(windows);
+    left->addWidget(pointingButton);
     left->addWidget(logo);
     // Says why the news option is greyed out where no news server is set up.
     noNewsServer = Control<QLabel>(NoNewsServerId);
@@ -176,6 +181,7 @@ CSetupPropertyPage::CSetupPropertyPage(SettingsSheetHost& host, std::function<vo
     connect(deleteButton, &QPushButton::clicked, this, run(&SetupPageCore::OnDelete));
     connect(defaultsButton, &QPushButton::clicked, this, run(&SetupPageCore::OnDefaults));
     connect(aboutButton, &QPushButton::clicked, this, [this] { this->host.ShowAbout(); });
+    connect(pointingButton, &QPushButton::clicked, this, [this] { this->host.OpenPointingTest(); });
     connect(newsButton, &QPushButton::clicked, this, &CSetupPropertyPage::OnNews);
 }
 

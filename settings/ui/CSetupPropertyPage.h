@@ -30,6 +30,8 @@ public:
     static constexpr int NoNewsServerId = 1196;
     // The label that says how this run moves the pointer and reads the keys.
     static constexpr int InputBackendId = 1197;
+    // "Pointing Test...", which opens the pointing test's window.
+    static constexpr int PointingTestId = 1198;
 
     // refreshSiblings sends the sheet's sibling query with SiblingRefreshCode.
     CSetupPropertyPage(SettingsSheetHost& host, std::function<void()> refreshSiblings,

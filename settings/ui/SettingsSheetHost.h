@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 #include <string>
 
@@ -34,6 +36,10 @@ public:
     virtual platform::AutostartEntry& Autostart() = 0;
 
     virtual void ShowAbout() = 0;
+    // The pointing test's window; none in a run without one.
+    virtual void OpenPointingTest() {}
+    // Rest jitter, frame-to-cursor latency and frames per second in a line; empty in a run without them.
+    virtual QString LiveFiguresText() const { return {}; }
     // Opens (or refreshes) the news window; false when this run has no news window.
     virtual bool ShowNews() = 0;
     // Restarts (true) or stops the weekly news timer.

@@ -1,15 +1,21 @@
 #include "TessalySim.h"
 
 #include "CameraConnection.h"
+#include "Figures.h"
+#include "ScriptedHead.h"
+
+#include "Quillon/Settings.h"
 
 #include "platform/WindowMessages.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace tessaly::sim {
@@ -166,15 +172,19 @@ void TessalySim::Run(const std::vector<std::string>& words)
         return;
     }
 
-    static const std::vector<std::string> known{"start",   "frame",      "switch",  "mouse",         "set",
-                                                "unplug",  "plug",       "suspend", "resume",        "quit",
-                                                "command", "key",        "element", "desktop-icons", "edit",
-                                                "profile", "print-file", "folder",  "disk",          "kill"};
+    static const std::vector<std::string> known{
+        "start",   "frame",   "switch",     "mouse",   "set",  "unplug",  "plug",
+        "suspend", "resume",  "quit",       "command", "key",  "element", "desktop-icons",
+        "edit",    "profile", "print-file", "folder",  "disk", "kill",    "pointing-test"};
     if (std::find(known.begin(), known.end(), command) == known.end())
         throw ScenarioError("unknown command '" + command + "'");
     EnsureCore();
     if (command == "frame") {
         Frame(words);
+        return;
+    }
+    if (command == "pointing-test") {
+        PointingTest(words);
         return;
     }
     if (command == "set") {
@@ -367,6 +377,134 @@ void TessalySim::Frame(const std::vector<std::string>& words)
         AfterStep();
     }
     scheduler.Advance(periodMs);
+}
+
+void TessalySim::HeadFrame(double x, double y)
+{
+    Quillon::ObjectDescription dot;
+    dot.x = dot.centerMassX = x;
+    dot.y = dot.centerMassY = y;
+    dot.area = 80.0f;
+    dot.width = 10.0f;
+    dot.height = 10;
+    if (!ended && camera->Deliver({dot})) {
+        workers->OnFrameQueued();
+        AfterStep();
+    }
+    scheduler.Advance(periodMs);
+}
+
+void TessalySim::PointingTest(const std::vector<std::string>& words)
+{
+    pointing::HeadScript script;
+    for (std::size_t i = 1; i + 1 < words.size(); i += 2) {
+        const std::string& name = words[i];
+        const double value = Decimal(words[i + 1], name.c_str());
+        if (name == "tremor" && value >= 0)
+            script.tremor = value;
+        else if (name == "aim" && value >= 0)
+            script.aimSpread = value;
+        else if (name == "reach" && value > 0)
+            script.reachMs = value;
+        else if (name == "dwell" && value > 0)
+            script.dwellMs = value;
+        else if (name == "seed" && value >= 0)
+            script.seed = static_cast<std::uint32_t>(value);
+        else
+            throw ScenarioError("bad pointing-test option '" + name + " " + words[i + 1] + "'");
+    }
+    if (words.size() % 2 == 0)
+        throw ScenarioError("pointing-test takes NAME VALUE pairs");
+    if (!started || ended || periodMs <= 0)
+        throw ScenarioError("pointing-test needs a started Tessaly and a frame period");
+
+    // The head is still at the camera's centre, then turns a little each way: how far the cursor goes per
+    // camera pixel (and which way) is read off, as a user learns it.
+    const int revision = cameraIdentity ? cameraIdentity->GetHardwareRevision() : 4;
+    double headX = Quillon::Settings::GetMaxScanLineWidth(revision) / 2.0;
+    double headY = Quillon::Settings::GetMaxNumScanLines(revision) / 2.0;
+    log.SetQuiet(true);
+    // The tracker takes a dot that moves: the head sways a little at first.
+    for (int i = 0; i < 200 / periodMs; ++i)
+        HeadFrame(headX + (i % 2 == 0 ? 0.5 : -0.5), headY);
+    const auto settle = [&](double x, double y) {
+        for (int i = 0; i < 1000 / periodMs; ++i)
+            HeadFrame(x, y);
+        return desktop->GetCursorPos();
+    };
+    const platform::Point before = settle(headX, headY);
+    const platform::Point after = settle(headX + 10.0, headY + 10.0);
+    headX += 10.0;
+    headY += 10.0;
+    const double gainX = (after.x - before.x) / 10.0;
+    const double gainY = (after.y - before.y) / 10.0;
+    if (std::abs(gainX) < 0.1 || std::abs(gainY) < 0.1) {
+        log.SetQuiet(false);
+        throw ScenarioError("pointing-test: the cursor does not follow the head");
+    }
+
+    const std::vector<pointing::Condition> fitted = pointing::FitConditions(screenWidth, screenHeight, 24);
+    std::vector<pointing::Condition> ordered;
+    for (int i : pointing::ConditionOrder(script.seed, static_cast<int>(fitted.size())))
+        ordered.push_back(fitted[i]);
+    pointing::TappingRun run(ordered, {screenWidth / 2.0, screenHeight / 2.0});
+    std::mt19937 random(script.seed);
+    std::normal_distribution<double> normal;
+    const double startMs = static_cast<double>(scheduler.NowMs());
+    // The head turns so that the cursor follows a minimum-jerk path to a point near the target, then
+    // rests there, trembling, until the dwell selects where the cursor is.
+    constexpr double Follow = 0.2;
+    const auto step = [&](double wantX, double wantY) {
+        const platform::Point cursor = desktop->GetCursorPos();
+        headX += Follow * (wantX - cursor.x) / gainX;
+        headY += Follow * (wantY - cursor.y) / gainY;
+        HeadFrame(headX + script.tremor * normal(random), headY + script.tremor * normal(random));
+        const platform::Point now = desktop->GetCursorPos();
+        run.OnPointer({static_cast<double>(now.x), static_cast<double>(now.y)});
+    };
+    while (!run.Finished()) {
+        const platform::Point from = desktop->GetCursorPos();
+        const pointing::Point target = run.TargetPosition();
+        const double aimX = target.x + script.aimSpread * normal(random);
+        const double aimY = target.y + script.aimSpread * normal(random);
+        const double reachStart = static_cast<double>(scheduler.NowMs());
+        for (double t = 0; t < script.reachMs; t = static_cast<double>(scheduler.NowMs()) - reachStart) {
+            const double s = pointing::MinimumJerk(t / script.reachMs);
+            step(from.x + s * (aimX - from.x), from.y + s * (aimY - from.y));
+        }
+        const double restStart = static_cast<double>(scheduler.NowMs());
+        while (static_cast<double>(scheduler.NowMs()) - restStart < script.dwellMs)
+            step(aimX, aimY);
+        const platform::Point at = desktop->GetCursorPos();
+        run.OnSelect({static_cast<double>(at.x), static_cast<double>(at.y)},
+                     static_cast<double>(scheduler.NowMs()));
+    }
+    // Three still seconds for the live figures.
+    const platform::Point rest = desktop->GetCursorPos();
+    for (int i = 0; i < 3000 / periodMs; ++i)
+        step(rest.x, rest.y);
+    log.SetQuiet(false);
+
+    const pointing::RunFigures figures = pointing::FiguresOf(run);
+    const auto number = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f", value);
+        return std::string(text);
+    };
+    for (const pointing::ConditionFigures& c : figures.conditions)
+        log.Event("pointing condition " + std::to_string(c.condition.width) + ' ' +
+                  std::to_string(c.condition.distance) + " throughput " + number(c.throughput) + " errors " +
+                  number(c.errorRate) + " time " + number(c.movementMs) + " re-entries " +
+                  number(c.reEntries) + " width " + number(c.effectiveWidth));
+    const pointing::LiveSnapshot live = core->Live().Snapshot();
+    log.Event("pointing run throughput " + number(figures.throughput) + " errors " +
+              number(figures.errorRate) + " time " + number(figures.movementMs) + " re-entries " +
+              number(figures.reEntries) + " rest-jitter " +
+              (live.restJitter ? number(*live.restJitter) : "none") + " latency " +
+              (live.latencyP50 ? number(*live.latencyP50) : "none") + ' ' +
+              (live.latencyP99 ? number(*live.latencyP99) : "none") + " fps " +
+              (live.framesPerSecond ? number(*live.framesPerSecond) : "none") + " took " +
+              number((static_cast<double>(scheduler.NowMs()) - startMs) / 1000.0));
 }
 
 void TessalySim::Set(const std::vector<std::string>& words)

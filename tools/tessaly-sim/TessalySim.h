@@ -87,6 +87,9 @@ private:
     void PrintFile(const std::vector<std::string>& words);
     void Folder(const std::vector<std::string>& words);
     void Disk(const std::vector<std::string>& words);
+    void PointingTest(const std::vector<std::string>& words);
+    // One frame of the scripted head: the dot at (x, y) camera pixels, then the frame period passes.
+    void HeadFrame(double x, double y);
     void AfterStep();
     void EndIfAsked();
 

@@ -1,12 +1,13 @@
 #include "CAboutDlg.h"
-#include "MainWindowHarness.h"
 #include "CHyperLink.h"
 #include "CTessalyDlg.h"
 #include "CTessalyMiniDlg.h"
 #include "CTessalyPropertySheet.h"
 #include "CameraView.h"
 #include "HelpPages.h"
+#include "MainWindowHarness.h"
 #include "PageWindow.h"
+#include "PointingTestHost.h"
 #include "StringTable.h"
 #include "platform/NullServices.h"
 
@@ -21,6 +22,7 @@
 #include "platform/WindowMessages.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -108,6 +110,7 @@ private Q_SLOTS:
     void runMinimizedToTrayShowsNoWindow();
     void withoutATrayCloseToTrayKeepsTheWindowReachableAndSaysSoOnce();
     void miniPanelReplacesTheMainWindow();
+    void trayMenuOpensThePointingTestAndApplyMarksTheProfile();
     void settingsSheetOpensAtTheButtonsPage_data();
     void settingsSheetOpensAtTheButtonsPage();
     void aboutBoxShowsTheVersion();
@@ -238,6 +241,52 @@ void TessalyWindowsTest::withoutATrayCloseToTrayKeepsTheWindowReachableAndSaysSo
     window.MiniPanel().close();
     QVERIFY(window.MiniPanel().isVisible() && !window.MiniPanel().isMinimized());
     QCOMPARE(harness.boxes, std::vector<int>{IDS_NO_TRAY});
+}
+
+void TessalyWindowsTest::trayMenuOpensThePointingTestAndApplyMarksTheProfile()
+{
+    ProgramFolder folder;
+    Harness harness;
+    CTessalyDlg& window = *harness.window;
+    window.OnInitDialog();
+    QAction* item = nullptr;
+    for (QAction* action : window.TrayMenu()->actions())
+        if (action->text() == QStringLiteral("Pointing &Test..."))
+            item = action;
+    QVERIFY(item != nullptr);
+    item->trigger();
+    pointing::PointingTestWindow* test = window.PointingTest();
+    QVERIFY(test != nullptr && test->isVisible() && test->isFullScreen());
+    QCOMPARE(test->windowModality(), Qt::ApplicationModal);
+
+    // A run on the virtual clock, hands-free as far as the window can tell: clicks where the pointer is.
+    test->StartRun(5);
+    while (test->Running()) {
+        harness.scheduler.Advance(800);
+        const pointing::Point at = test->CurrentRun()->TargetPosition();
+        QTest::mouseClick(test->Canvas(), Qt::LeftButton, {}, QPoint(int(at.x), int(at.y)));
+    }
+    QCOMPARE(test->LastFigures()->trials, 9 * pointing::TargetCount);
+    QVERIFY(std::abs(test->LastFigures()->movementMs - 800.0) < 1e-9);
+    // The history went to the user's folder, beside the profiles.
+    QVERIFY(QFileInfo::exists(QStringLiteral("PointingHistory.csv")));
+    QVERIFY(harness.boxes.empty());
+
+    test->close();
+    QVERIFY(!test->isVisible());
+
+    // Applying a suggestion sets both speeds and the smoothing in the current profile, which is then
+    // modified (and saved as its other changes are).
+    QVERIFY(!window.Core().Profiles().IsModified());
+    PointingTestHost host(window.Core(), harness.clock);
+    QCOMPARE(host.Motion(), (pointing::MotionSettings{3, 39}));
+    host.ApplyMotion({5, 60});
+    QCOMPARE(window.Core().Cursor().GetXSpeed(), 5);
+    QCOMPARE(window.Core().Cursor().GetYSpeed(), 5);
+    QCOMPARE(window.Core().Cursor().GetSmoothing(), 60);
+    QVERIFY(window.Core().Profiles().IsModified());
+    QCOMPARE(host.ProfileName(), std::string("Default"));
+    QVERIFY(host.HistoryFile().is_absolute());
 }
 
 void TessalyWindowsTest::miniPanelReplacesTheMainWindow()

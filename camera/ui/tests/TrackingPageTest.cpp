@@ -139,6 +139,28 @@ private Q_SLOTS:
         QCOMPARE(Find<QLabel>(page, 1088)->text(), QStringLiteral("100"));
     }
 
+    void TheLiveFiguresAreShownAndReadAgainWhileThePageIsOpen()
+    {
+        TestHost host;
+        host.liveText = QStringLiteral("Rest jitter – rms");
+        CTrackingPropertyPage page(host);
+        page.show();
+        QLabel* live = Find<QLabel>(page, CTrackingPropertyPage::LiveFiguresId);
+        QVERIFY(live->isVisibleTo(&page));
+        QCOMPARE(live->text(), host.liveText);
+        host.liveText = QStringLiteral("Rest jitter 0.4 px rms");
+        QVERIFY(page.LiveTimer().isActive());
+        QCOMPARE(page.LiveTimer().interval(), CTrackingPropertyPage::LiveRefreshMs);
+        page.RefreshLiveFigures(); // the timer's work
+        QCOMPARE(live->text(), host.liveText);
+
+        // A run without live figures shows no line for them.
+        TestHost none;
+        CTrackingPropertyPage without(none);
+        without.show();
+        QVERIFY(!Find<QLabel>(without, CTrackingPropertyPage::LiveFiguresId)->isVisibleTo(&without));
+    }
+
     void TheLightControlsAreGreyedWhileAWebcamFollowsTheFace_data()
     {
         QTest::addColumn<int>("version");

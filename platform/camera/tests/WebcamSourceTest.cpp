@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -21,13 +22,13 @@ const cv::Size Vga(640, 480);
 // A webcam source fed by scripted pictures behind the camera library, as the main window holds it.
 struct Webcam
 {
-    Webcam()
+    explicit Webcam(const platform::Clock* clock = nullptr)
     {
         auto owned = std::make_unique<ScriptedPictures>();
         pictures = owned.get();
         auto segmentation = std::make_unique<platform::camera::DotSegmentation>();
         dots = segmentation.get();
-        auto driver = std::make_unique<WebcamSource>(std::move(owned), std::move(segmentation));
+        auto driver = std::make_unique<WebcamSource>(std::move(owned), std::move(segmentation), clock);
         source = driver.get();
         cameras = std::make_unique<Quillon::CameraSystem>(1024, std::move(driver));
     }
@@ -40,8 +41,8 @@ struct Webcam
         return cameras->Start(true, true);
     }
 
-    // The objects of the next queued frame (the test fails when none comes).
-    std::vector<Quillon::ObjectDescription> NextFrame()
+    // The objects of the next queued frame (the test fails when none comes), and its capture time.
+    std::vector<Quillon::ObjectDescription> NextFrame(std::int64_t* captured = nullptr)
     {
         std::vector<Quillon::ObjectDescription> objects;
         auto& queue = cameras->GetFrameBuffer();
@@ -49,6 +50,8 @@ struct Webcam
         Quillon::Frame* frame = queue.TakeFrame();
         if (frame == nullptr)
             return objects;
+        if (captured != nullptr)
+            *captured = frame->CaptureCounter();
         for (const auto& o : frame->Objects()) {
             Quillon::ObjectDescription d;
             d.x = o.GetX();
@@ -188,6 +191,38 @@ TEST(WebcamSourceTest, KeepsTheLightsAsStateAndStopsWhenTheDeviceGoes)
     EXPECT_FALSE(webcam.cameras->IsDevicePresent());
     webcam.cameras->Stop();
     EXPECT_FALSE(webcam.cameras->Start(true, true)) << "no device, no start";
+}
+
+// The clock as the test sets it; the capture thread reads it.
+class SetClock final : public platform::Clock
+{
+public:
+    std::int64_t Counter() const override { return now.load(); }
+    std::int64_t Frequency() const override { return 1000; }
+    void Sleep(int) const override {}
+    std::atomic<std::int64_t> now{0};
+};
+
+TEST(WebcamSourceTest, EachFrameCarriesTheTimeItsPictureCame)
+{
+    // The frame-to-cursor latency starts here: the time is the picture's, not the queueing's.
+    SetClock clock;
+    clock.now = 5000;
+    Webcam webcam(&clock);
+    ASSERT_TRUE(webcam.Start(DotPicture(Vga, {{100, 50}})));
+    std::int64_t captured = 0;
+    webcam.NextFrame(&captured);
+    EXPECT_EQ(captured, 5000);
+    clock.now = 5033;
+    webcam.pictures->Push(DotPicture(Vga, {{102, 50}}));
+    webcam.NextFrame(&captured);
+    EXPECT_EQ(captured, 5033);
+
+    // Without a clock the frames carry no time.
+    Webcam unstamped;
+    ASSERT_TRUE(unstamped.Start(DotPicture(Vga, {{100, 50}})));
+    unstamped.NextFrame(&captured);
+    EXPECT_EQ(captured, 0);
 }
 
 } // namespace

@@ -19,6 +19,7 @@ void Frame::Clear()
     segments.clear();
     marks.hasBox = false;
     marks.points.clear();
+    captureCounter = 0;
 }
 
 void Frame::SetFaceMarks(float left, float top, float width, float height,

@@ -236,12 +236,14 @@ private Q_SLOTS:
         QVERIFY(!host.Modified());
     }
 
-    void AboutAndNewsOpenTheMainWindowsWindows()
+    void AboutNewsAndThePointingTestOpenTheMainWindowsWindows()
     {
         TestHost host;
         Page page(host);
         page.operator()<QPushButton>(1034)->click();
         QCOMPARE(host.aboutShown, 1);
+        page.operator()<QPushButton>(CSetupPropertyPage::PointingTestId)->click();
+        QCOMPARE(host.pointingTestShown, 1);
         auto* news = page.operator()<QPushButton>(1150);
         news->click();
         QVERIFY(news->isEnabled());

@@ -138,6 +138,8 @@ public:
     platform::SettingsStore& Store() override { return *store; }
     platform::AutostartEntry& Autostart() override { return autostart; }
     void ShowAbout() override { ++aboutShown; }
+    void OpenPointingTest() override { ++pointingTestShown; }
+    QString LiveFiguresText() const override { return liveText; }
     bool ShowNews() override
     {
         ++newsShown;
@@ -174,6 +176,8 @@ public:
     std::unique_ptr<MainWindowCore> core;
 
     int aboutShown = 0;
+    int pointingTestShown = 0;
+    QString liveText;
     int newsShown = 0;
     bool hasNewsWindow = true;
     std::vector<bool> newsTimer;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -107,6 +108,10 @@ public:
     // When the frame was queued for the frame thread (the latency probe's start).
     std::chrono::steady_clock::time_point QueuedTime() const { return queuedTime; }
     void SetQueuedTime(std::chrono::steady_clock::time_point time) { queuedTime = time; }
+    // The clock's counter when the camera took the picture, for the frame-to-cursor latency; 0 where the
+    // source does not say.
+    void SetCaptureCounter(std::int64_t counter) { captureCounter = counter; }
+    std::int64_t CaptureCounter() const { return captureCounter; }
 
 private:
     std::size_t maxObjects;
@@ -115,6 +120,7 @@ private:
     std::vector<LineSegment> segments;
     FaceMarks marks;
     std::chrono::steady_clock::time_point queuedTime{};
+    std::int64_t captureCounter = 0;
 };
 
 // Line segments for an object of this geometry, for camera sources that know objects rather than pixels:
