@@ -4,6 +4,8 @@
 #include "SmallFile.h"
 #include "TestRecords.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -114,9 +116,8 @@ class ProfileFilesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tessaly-profiles-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Of this process: the same test may run at the same time in another build tree.
+        folder = test::ScratchFolder("tessaly-profiles");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / ProfileFolder);
         previous = std::filesystem::current_path();

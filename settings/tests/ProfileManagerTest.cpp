@@ -7,6 +7,8 @@
 #include "SimSettingsStore.h"
 #include "TestRecords.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,9 +44,8 @@ class ProfileManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tessaly-manage-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Of this process: the same test may run at the same time in another build tree.
+        folder = test::ScratchFolder("tessaly-manage");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         previous = std::filesystem::current_path();
