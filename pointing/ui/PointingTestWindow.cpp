@@ -91,8 +91,8 @@ PointingTestWindow::PointingTestWindow(PointingHost& host, QWidget* parent)
     liveLabel = new QLabel(firstPage);
     liveLabel->setWordWrap(true);
     resultsLabel = new QLabel(firstPage);
-    resultsLabel->setWordWrap(true);
     resultsLabel->setTextFormat(Qt::RichText);
+    resultsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     suggestionLabel = new QLabel(firstPage);
     suggestionLabel->setWordWrap(true);
     plot = new HistoryPlot(firstPage);
@@ -112,9 +112,12 @@ PointingTestWindow::PointingTestWindow(PointingHost& host, QWidget* parent)
     column->addWidget(title);
     column->addWidget(about);
     column->addWidget(liveLabel);
-    column->addWidget(resultsLabel);
+    // The results beside the plot, so that both fit a small screen at large fonts.
+    auto* results = new QHBoxLayout;
+    results->addWidget(resultsLabel);
+    results->addWidget(plot, 1);
+    column->addLayout(results, 1);
     column->addWidget(suggestionLabel);
-    column->addWidget(plot, 1);
     column->addLayout(buttons);
 
     canvas = new TargetCanvas(*this);

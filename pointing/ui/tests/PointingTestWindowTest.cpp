@@ -177,12 +177,18 @@ private Q_SLOTS:
     void theWindowFitsAtBothTargetSizes_data()
     {
         QTest::addColumn<bool>("large");
-        QTest::newRow("normal targets") << false;
-        QTest::newRow("large targets") << true;
+        QTest::addColumn<int>("points");
+        for (const bool large : {false, true})
+            for (const int points : {9, 14})
+                QTest::addRow("%s targets, %d pt", large ? "large" : "normal", points) << large << points;
     }
     void theWindowFitsAtBothTargetSizes()
     {
         QFETCH(bool, large);
+        QFETCH(int, points);
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
         const int target = platform::qt::TargetPx(large);
         platform::qt::ApplyTargetSize(target);
         QTemporaryDir folder;
@@ -200,6 +206,10 @@ private Q_SLOTS:
         // Every target of the run was at least the controls' size.
         for (const HistoryRow& row : ReadHistory(host.history))
             QVERIFY(row.WholeRun() || row.condition.width >= target);
+        // Full-screen on the smallest screen the windows are made for.
+        window.showNormal();
+        window.resize(1280, 720);
+        QVERIFY(window.minimumSizeHint().width() <= 1280 && window.minimumSizeHint().height() <= 720);
         QStringList faults;
         platform::qt::test::ShowAndCheck(QStringLiteral("pointing test"), window, target, faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
