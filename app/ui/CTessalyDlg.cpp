@@ -765,6 +765,10 @@ bool CTessalyDlg::event(QEvent* event)
             BringForward();
         else if (core && !dwellToolbar->OnMessage(posted.message, posted.wParam, posted.lParam))
             core->OnMessage(posted.message, posted.wParam, posted.lParam);
+        // Tessaly's pause (its hot key, switch or spoken word) stops a pointing test run as Esc does.
+        if (posted.message == platform::UM_STATUS_CHANGED && pointingWindow && core &&
+            core->Modes().paused.load())
+            pointingWindow->Cancel();
         return true;
     }
     return CTrayDialog::event(event);

@@ -272,6 +272,16 @@ void TessalyWindowsTest::trayMenuOpensThePointingTestAndApplyMarksTheProfile()
     QVERIFY(QFileInfo::exists(QStringLiteral("PointingHistory.csv")));
     QVERIFY(harness.boxes.empty());
 
+    // Tessaly's pause stops a run at once, as Esc does; the window stays.
+    test->StartRun(6);
+    QVERIFY(test->Running());
+    window.Core().Modes().paused = true;
+    window.PostMessage(platform::UM_STATUS_CHANGED, 0, 0);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!test->Running());
+    QVERIFY(test->isVisible());
+    window.Core().Modes().paused = false;
+
     test->close();
     QVERIFY(!test->isVisible());
 
