@@ -34,6 +34,7 @@ enum PageText : int
     MsgHookFailed = 2016,
     MsgKeyAssigned = 2017,
     MsgModifierClickKey = 2024,
+    MsgNoKeyboards = 2076,
 };
 
 // The running program as the settings pages see it: the live settings records they edit in place and the

@@ -377,7 +377,8 @@ static_assert(int{MsgSaveChanges} == int{IDS_SAVE_CHANGES} &&
 static_assert(int{TextCenter} == int{IDS_CENTER} && int{TextMove} == int{IDS_MOVE} &&
               int{MsgLedsOff} == int{IDS_LEDS_OFF} && int{MsgPressHotkey} == int{IDS_PRESS_HOTKEY} &&
               int{MsgHookFailed} == int{IDS_HOOK_FAILED} && int{MsgKeyAssigned} == int{IDS_KEY_ASSIGNED} &&
-              int{MsgModifierClickKey} == int{IDS_MODIFIER_CLICK_KEY});
+              int{MsgModifierClickKey} == int{IDS_MODIFIER_CLICK_KEY} &&
+              int{MsgNoKeyboards} == int{IDS_NO_KEYBOARDS});
 
 void MainWindowCore::Tell(int stringId, std::initializer_list<std::string_view> arguments)
 {

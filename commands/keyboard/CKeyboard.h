@@ -26,6 +26,8 @@ public:
     virtual bool StartTypingWatch(std::uint32_t startMessage, std::uint32_t stopMessage,
                                   std::uint32_t delayMs) = 0;
     virtual bool StopTypingWatch() = 0;
+    // False while no keyboard can be read (then no key ever comes).
+    virtual bool CanReadKeys() const { return true; }
 };
 
 } // namespace tessaly

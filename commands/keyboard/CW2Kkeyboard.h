@@ -26,6 +26,7 @@ public:
     bool StartTypingWatch(std::uint32_t startMessage, std::uint32_t stopMessage,
                           std::uint32_t delayMs) override;
     bool StopTypingWatch() override;
+    bool CanReadKeys() const override { return hook.CanReadKeys(); }
 
 private:
     struct Entry

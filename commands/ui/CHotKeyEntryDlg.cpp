@@ -74,9 +74,12 @@ void CHotKeyEntryDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (capturing || finished)
         return;
-    capturing = keyboard != nullptr && keyboard->CaptureAllKeys(target.get(), platform::UM_HOTKEY);
+    // Where no keyboard may be read no key would ever come: say why, and what clicks without one.
+    const bool readable = keyboard == nullptr || keyboard->CanReadKeys();
+    capturing =
+        readable && keyboard != nullptr && keyboard->CaptureAllKeys(target.get(), platform::UM_HOTKEY);
     if (!capturing)
-        program.Tell(MsgHookFailed);
+        program.Tell(readable ? MsgHookFailed : MsgNoKeyboards);
 }
 
 void CHotKeyEntryDlg::OnHotKey(std::uintptr_t event, std::uint32_t code)

@@ -61,6 +61,11 @@ bool EvdevKeyboardHook::FilterAllKeys(int, MessageTarget* window, std::uint32_t 
     return IsWatching() && dispatch.Filter(window, message);
 }
 
+bool EvdevKeyboardHook::CanReadKeys() const
+{
+    return IsWatching() && watch.Devices().keyboards > 0;
+}
+
 bool EvdevKeyboardHook::StartTypingHook(std::uint32_t startMessage, std::uint32_t stopMessage,
                                         std::uint32_t delayMs)
 {

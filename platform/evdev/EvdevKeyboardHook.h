@@ -29,6 +29,8 @@ public:
     bool StartTypingHook(std::uint32_t startMessage, std::uint32_t stopMessage,
                          std::uint32_t delayMs) override;
     bool StopTypingHook() override;
+    // Some keyboard may be read now.
+    bool CanReadKeys() const override;
 
 private:
     void KernelKey(int keyCode, int value, const KeyboardState& state) override;

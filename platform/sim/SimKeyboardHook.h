@@ -39,6 +39,9 @@ public:
     // Makes InstallKBhook or FilterAllKeys fail (and change nothing) until switched off again.
     void SetFailInstall(bool fail) { failInstall = fail; }
     void SetFailFilter(bool fail) { failFilter = fail; }
+    // Says no keyboard may be read (as the kernel's devices may say) until switched off again.
+    void SetNoKeyboards(bool none) { noKeyboards = none; }
+    bool CanReadKeys() const override { return !noKeyboards; }
 
     bool IsInstalled() const { return hotKeyWindow != nullptr; }
     bool IsFiltering() const { return filterWindow != nullptr; }
@@ -67,6 +70,7 @@ private:
 
     bool failInstall = false;
     bool failFilter = false;
+    bool noKeyboards = false;
 };
 
 } // namespace platform::sim

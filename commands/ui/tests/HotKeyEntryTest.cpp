@@ -114,6 +114,20 @@ private Q_SLOTS:
         QVERIFY(host.keyboardHook.IsInstalled());
         QCOMPARE(host.core->Clicks().slots[SlotPause].GetCode(), F9);
     }
+
+    // Where the keyboards may not be read (Wayland without the input group) the dialog does not wait for a
+    // key that never comes: it says why and what clicks without one.
+    void WithoutReadableKeyboardsItSaysWhyAndKeepsTheKey()
+    {
+        TestHost host;
+        host.keyboardHook.SetNoKeyboards(true);
+        CHotKeyEntryDlg dialog(*host.core, host.window, SlotPause, false);
+        dialog.show();
+        QCOMPARE(host.shell.shown, std::vector<int>{2076});
+        QVERIFY(!host.keyboardHook.IsFiltering());
+        dialog.reject();
+        QCOMPARE(host.core->Clicks().slots[SlotPause].GetCode(), F9);
+    }
 };
 
 QTEST_MAIN(HotKeyEntryTest)

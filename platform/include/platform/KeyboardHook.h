@@ -41,6 +41,8 @@ public:
     virtual bool StartTypingHook(std::uint32_t startMessage, std::uint32_t stopMessage,
                                  std::uint32_t delayMs) = 0;
     virtual bool StopTypingHook() = 0;
+    // False while the hook runs but may read no keyboard (the user's account may not read the devices).
+    virtual bool CanReadKeys() const { return true; }
 };
 
 } // namespace platform
