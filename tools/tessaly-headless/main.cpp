@@ -1,11 +1,13 @@
 // tessaly-headless: Tessaly's main window core on the real desktop (X11), without a window.
 //   tessaly-headless [--demo | --source NAME] [--absolute] [--smoothing V] [--seconds N] [--trace-cursor]
-//                    [--trace]
+//                    [--trace] [--live]
 // --demo chooses the demo camera (as TESSALY_CAMERA_SOURCE=demo does), --source any camera source (as
 // TESSALY_CAMERA_SOURCE=NAME does); --absolute starts in absolute positioning, as its button on the main
 // window does; --smoothing sets the Movement page's "Motion" value (10 responsive to 120 smoother); --seconds
 // ends the run after N seconds; --trace-cursor prints "cursor X Y" every 100 ms;
-// --trace prints "T EVENT ..." lines: every frame's target and every cursor call, T in milliseconds.
+// --trace prints "T EVENT ..." lines: every frame's target and every cursor call, T in milliseconds;
+// --live prints the live figures of the pointing test at the end: "live rest-jitter PX latency P50 P99
+// fps F" (milliseconds from the camera's picture to the cursor call; "none" for a figure not known).
 // Ctrl+C or SIGTERM ends it.
 #include "CameraSourceCatalog.h"
 #include "CameraSourceChoice.h"
@@ -54,6 +56,7 @@ struct Options
     int seconds = -1;
     bool traceCursor = false;
     bool trace = false;
+    bool live = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -72,6 +75,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.traceCursor = true;
         else if (word == "--trace")
             options.trace = true;
+        else if (word == "--live")
+            options.live = true;
         else if (word == "--seconds" && i + 1 < argc)
             options.seconds = std::atoi(argv[++i]);
         else
@@ -116,7 +121,7 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::cerr << "usage: tessaly-headless [--demo | --source NAME] [--absolute] [--smoothing V] "
-                     "[--seconds N] [--trace-cursor] [--trace]\n";
+                     "[--seconds N] [--trace-cursor] [--trace] [--live]\n";
         return 2;
     }
     if (options.demo)
@@ -212,5 +217,13 @@ int main(int argc, char** argv)
         std::cout << "cursor " << at.x << ' ' << at.y << std::endl;
     });
     core.OnDestroy();
+    if (options.live) {
+        const tessaly::pointing::LiveSnapshot live = core.Live().Snapshot();
+        const auto figure = [](const std::optional<double>& value) {
+            return value ? std::to_string(*value) : std::string("none");
+        };
+        std::cout << "live rest-jitter " << figure(live.restJitter) << " latency " << figure(live.latencyP50)
+                  << ' ' << figure(live.latencyP99) << " fps " << figure(live.framesPerSecond) << std::endl;
+    }
     return 0;
 }
