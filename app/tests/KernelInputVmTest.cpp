@@ -345,6 +345,8 @@ protected:
 
 TEST_F(RealDevicesTest, AHotKeyOnAnotherKeyboardReachesTheDispatcherAsPressAndRelease)
 {
+    // The hot-key dialog asks before it waits for a key.
+    EXPECT_TRUE(hook->CanReadKeys());
     Node ourPointer(desktop->PointerDevice().EventNode());
     Type(*keyboard, KEY_LEFTMETA, 1);
     Type(*keyboard, KEY_LEFTMETA, 2);

@@ -231,6 +231,12 @@ int CTessalyApp::InitInstance()
     SteadyClock clock;
     platform::qt::QtMonitors screens;
     const auto input = ChooseInput(clock, screens, store);
+    // Screens plugged in, removed or rearranged reach back ends that cannot learn them themselves.
+    const QObject screensWatch;
+    const auto screensChanged = [&input] { input->MonitorsChanged(); };
+    QObject::connect(qApp, &QGuiApplication::screenAdded, &screensWatch, screensChanged);
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, &screensWatch, screensChanged);
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &screensWatch, screensChanged);
     // Where no client may ask where the pointer is (Wayland), Ostrevo hears it from Tessaly over the link.
     std::optional<platform::choice::PointerTeller> teller;
     QTimer toolbarLookup;

@@ -137,6 +137,7 @@ std::unique_ptr<InputChoice> InputChoice::Choose(SessionKind session, const std:
                 continue;
             }
             tracked = parts.uinput.get();
+            choice->toldMonitors = tracked;
             choice->monitors = &needs.desktopMonitors;
         } else {
             portal::PortalSession::Options options;
@@ -146,6 +147,7 @@ std::unique_ptr<InputChoice> InputChoice::Choose(SessionKind session, const std:
             parts.portal = std::make_unique<portal::PortalDesktop>(std::move(options),
                                                                    needs.desktopMonitors.Enumerate());
             tracked = parts.portal.get();
+            choice->toldMonitors = tracked;
             choice->monitors = &needs.desktopMonitors;
         }
         choice->backend = b;
@@ -164,6 +166,12 @@ std::unique_ptr<InputChoice> InputChoice::Choose(SessionKind session, const std:
         }
     }
     return choice;
+}
+
+void InputChoice::MonitorsChanged()
+{
+    if (toldMonitors)
+        toldMonitors->SetMonitors(monitors->Enumerate());
 }
 
 bool InputChoice::X11Open() const

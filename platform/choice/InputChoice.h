@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PortalSession.h"
+#include "TrackedDesktop.h"
 #include "platform/Clock.h"
 #include "platform/DesktopInput.h"
 #include "platform/KeyboardHook.h"
@@ -94,6 +95,8 @@ public:
     int UnreadableKeyboards() const;
     // Gravity needs the accessibility extents to be screen positions, as only X11 makes them.
     bool GravityWorks() const { return session == SessionKind::X11; }
+    // The desktop's monitors changed (window thread): back ends that were told them hear it.
+    void MonitorsChanged();
     // "wlroots: <why>" for each back end tried before the one in use.
     const std::vector<std::string>& Refusals() const { return refusals; }
 
@@ -107,6 +110,8 @@ private:
     DesktopInput* desktop = nullptr;
     Monitors* monitors = nullptr;
     KeyboardHook* hook = nullptr;
+    // The back end that keeps the pointer's position from the monitors it was told (uinput, the portal).
+    kernel::TrackedDesktop* toldMonitors = nullptr;
     std::vector<std::string> refusals;
 };
 

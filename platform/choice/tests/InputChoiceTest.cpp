@@ -54,7 +54,8 @@ TEST(InputChoiceOrder, TheSessionDecidesUnlessTheSettingChooses)
 class FixedMonitors final : public Monitors
 {
 public:
-    std::vector<MonitorInfo> Enumerate() const override { return {{{0, 0, 800, 600}, {0, 0, 800, 560}}}; }
+    std::vector<MonitorInfo> Enumerate() const override { return monitors; }
+    std::vector<MonitorInfo> monitors{{{0, 0, 800, 600}, {0, 0, 800, 560}}};
 };
 
 class InputChoiceOnWayland : public ::testing::Test
@@ -123,6 +124,12 @@ TEST_F(InputChoiceOnWayland, TheSettingComesFirstAndWhatCannotOpenIsPassedOverWi
     EXPECT_NE(choice->Refusals()[0].find("tessaly-no-such-display"), std::string::npos);
     EXPECT_EQ(choice->Refusals()[1].rfind("uinput: ", 0), 0u);
     EXPECT_EQ(choice->DesktopMonitors().Enumerate(), monitors.Enumerate());
+    EXPECT_EQ(choice->Desktop().ScreenWidth(), 800);
+    // A screen plugged in ahead of it: the portal's desktop keeps the pointer on the new layout.
+    monitors.monitors.insert(monitors.monitors.begin(),
+                             MonitorInfo{{-1280, 0, 0, 1024}, {-1280, 0, 0, 1024}});
+    choice->MonitorsChanged();
+    EXPECT_EQ(choice->Desktop().ScreenWidth(), 1280);
     {
         std::unique_lock lock(mutex);
         changed.wait_for(lock, std::chrono::seconds(20), [this] {
