@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -157,6 +158,17 @@ CConfig::CConfig(Toolbar& toolbar)
     auto* groups = new QHBoxLayout;
     groups->addWidget(sizeBox);
     groups->addWidget(floatBox);
+    // Wayland has no request to keep an ordinary window above the others: say so where the choice is.
+    QLabel* floatNote = nullptr;
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+        QGuiApplication::platformName() == QLatin1String("wayland")) {
+        floatNote = new QLabel(QStringLiteral("On Wayland the desktop may still put other windows over the "
+                                              "toolbar; \"On Wayland\" in Tessaly's help says how to keep "
+                                              "it on top."),
+                               this);
+        floatNote->setObjectName(QStringLiteral("floatNote"));
+        floatNote->setWordWrap(true);
+    }
 
     sound = new QCheckBox(QStringLiteral("Click Sound"), this);
     sound->setChecked(settings.doSound == 1);
@@ -195,6 +207,8 @@ CConfig::CConfig(Toolbar& toolbar)
     column->addWidget(title);
     column->addLayout(grid);
     column->addLayout(groups);
+    if (floatNote)
+        column->addWidget(floatNote);
     column->addLayout(boxes);
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);

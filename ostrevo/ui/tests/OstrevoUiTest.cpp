@@ -63,6 +63,7 @@ private slots:
     void buttonsAreNamedByTheirActionAndSayTheirState();
     void dwellRingFillsBesideThePointerAndGoesWhenTheDwellFires();
     void largeTargetsGrowTheToolbarAndTheDialogsAtOnce();
+    void onWaylandTheOptionsSayFloatingMayNotHold();
     void onAScaledScreenThePointerFindsTheButtonsUnderIt();
     void singleInstance();
 };
@@ -369,6 +370,24 @@ void OstrevoUiTest::dwellRingFillsBesideThePointerAndGoesWhenTheDwellFires()
     }
     dialog.Logic().OnTick(); // fires
     QVERIFY(!ring.isVisible());
+}
+
+void OstrevoUiTest::onWaylandTheOptionsSayFloatingMayNotHold()
+{
+    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+    for (const char* type : {"x11", "wayland"}) {
+        qputenv("XDG_SESSION_TYPE", type);
+        World world;
+        COstrevoDlg dialog(DialogServices{world, world, world, world, world});
+        dialog.Start();
+        dialog.Logic().OpenOptions();
+        const auto* note = dialog.Options()->findChild<QLabel*>(QStringLiteral("floatNote"));
+        QCOMPARE(note != nullptr, std::string_view(type) == "wayland");
+        if (note)
+            QVERIFY(note->isVisibleTo(dialog.Options()));
+        dialog.CloseOptions();
+    }
+    qputenv("XDG_SESSION_TYPE", session);
 }
 
 void OstrevoUiTest::largeTargetsGrowTheToolbarAndTheDialogsAtOnce()
