@@ -241,7 +241,8 @@ TEST_F(KalmanFilterTest, ANewCurveSettingTakesEffectAtTheNextStep)
         filter.SetParams(30.0, setting.a, setting.b);
         Step(outX + 12.0, outY - 7.0);
         const double g = std::min(12.0 / 30.0, 1.0);
-        EXPECT_FLOAT_EQ(Noise(0), 0.01f * Quillon::IncompleteBeta(setting.a, setting.b, static_cast<float>(g)))
+        EXPECT_FLOAT_EQ(Noise(0),
+                        0.01f * Quillon::IncompleteBeta(setting.a, setting.b, static_cast<float>(g)))
             << setting.a << ", " << setting.b;
     }
 }
