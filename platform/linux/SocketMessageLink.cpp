@@ -37,9 +37,10 @@ constexpr std::int64_t IdleTimeoutMs = 10000;
 constexpr int IdleSweepMs = 1000;
 constexpr std::size_t MaxPendingBytes = 4096;
 // What one peer may post: a burst, then a steady rate; the same post again soon after is a repeat and
-// dropped. The protocol's few messages never come near, and a flood cannot fill the window's queue.
+// dropped. The rate leaves room for the pointer's place told at every frame of a fast camera (up to some
+// 250 a second) with commands among them, and a flood still cannot fill the window's queue.
 constexpr double PostBurst = 32;
-constexpr double PostsPerSecond = 32;
+constexpr double PostsPerSecond = 300;
 constexpr std::int64_t RepeatWindowMs = 100;
 
 // A window's description changed: its socket's time stamp is touched, which other programs' searches

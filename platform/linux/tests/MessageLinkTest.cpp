@@ -327,11 +327,11 @@ TEST(MessageLink, APeersPostsAreBoundedAndRepeatsCoalesced)
     ASSERT_TRUE(peer.Flush());
     EXPECT_EQ(Drain(window), 32u) << "the burst, then nothing while no time passes";
 
-    clock.Advance(500);
+    clock.Advance(50);
     for (int i = 0; i < 1000; ++i)
         peer.Post(UM_STATUS_CHANGED, static_cast<std::uint64_t>(i));
     ASSERT_TRUE(peer.Flush());
-    EXPECT_EQ(Drain(window), 16u) << "32 a second";
+    EXPECT_EQ(Drain(window), 15u) << "300 a second";
 
     clock.Advance(1000);
     for (int i = 0; i < 3; ++i)
@@ -343,6 +343,34 @@ TEST(MessageLink, APeersPostsAreBoundedAndRepeatsCoalesced)
     peer.Post(UM_DWELL_HELLO, 1);
     ASSERT_TRUE(peer.Flush());
     EXPECT_EQ(window.Next(), (Posted{UM_DWELL_HELLO, 1, 0})) << "the same post later is a new one";
+}
+
+// Tessaly tells Ostrevo the pointer's place at every frame of a fast camera (120 a second), and its
+// commands go over the same connection: the bound is for floods, so neither a place nor a command is lost.
+TEST(MessageLink, APeerPostingAtAFastCamerasFrameRateLosesNothing)
+{
+    constexpr std::uint32_t PointerAt = 0x8006;
+    TemporaryFolder folder;
+    ManualClock clock;
+    SocketMessageLink link(folder.path, clock);
+    PostedQueue toolbar;
+    auto published = link.Publish("#32770", "Ostrevo", 0, toolbar);
+    ASSERT_NE(published, nullptr);
+    RawConnection peer(OnlySocket(folder.path));
+    ASSERT_TRUE(peer.connected);
+
+    std::size_t sent = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        peer.Post(PointerAt, static_cast<std::uint64_t>(frame));
+        ++sent;
+        if (frame % 60 == 59) {
+            peer.Post(UM_DWELL_COMMAND, static_cast<std::uint64_t>(frame));
+            ++sent;
+        }
+        ASSERT_TRUE(peer.Flush());
+        clock.Advance(8);
+    }
+    EXPECT_EQ(Drain(toolbar), sent);
 }
 
 // Connections that say nothing neither lock out another program nor stay for ever.
