@@ -50,6 +50,35 @@ class BlobPictures
 public:
     static constexpr int variants = 4;
 
+    // Pictures no dot picture can be, for the worst cases: bright pixels at random (the share given in
+    // hundredths), a checkerboard of single pixels, a lamp filling a third of the picture.
+    enum class Kind
+    {
+        Dots,
+        RandomBright,
+        Checkerboard,
+        Lamp,
+    };
+
+    BlobPictures(Kind kind, int share) : buffers(variants, 0)
+    {
+        std::mt19937 random(11);
+        std::uniform_int_distribution<int> percent(0, 99);
+        for (std::size_t i = 0; i < variants; ++i) {
+            cv::Mat& picture = pictures[i];
+            picture = buffers.Picture(i);
+            for (int r = 0; r < FrameHeight; ++r)
+                for (int c = 0; c < FrameWidth; ++c) {
+                    const bool bright = kind == Kind::RandomBright   ? percent(random) < share
+                                        : kind == Kind::Checkerboard ? (r + c + static_cast<int>(i)) % 2 == 0
+                                                                     : false;
+                    picture.at<uchar>(r, c) = bright ? 250 : 20;
+                }
+            if (kind == Kind::Lamp)
+                cv::circle(picture, cv::Point(320 + 4 * static_cast<int>(i), 240), 180, 250, cv::FILLED);
+        }
+    }
+
     explicit BlobPictures(int blobCount) : buffers(variants, 0)
     {
         std::mt19937 random(7);
@@ -87,6 +116,12 @@ struct Finders
     {
         ThresholdOnly(grey);
         return cv::connectedComponentsWithStats(binary, labels, stats, centroids, 8, CV_32S);
+    }
+    // OpenCV's fastest labelling (Debian's default for 8-connectivity is another one).
+    int ThresholdAndGrana(const cv::Mat& grey)
+    {
+        ThresholdOnly(grey);
+        return cv::connectedComponentsWithStats(binary, labels, stats, centroids, 8, CV_32S, cv::CCL_GRANA);
     }
     std::size_t Ours(const cv::Mat& grey)
     {
@@ -168,7 +203,46 @@ void BM_Segmentation(benchmark::State& state)
     state.counters["components_us"] = timings.componentsNs / 1000.0;
     state.counters["ours_us"] = timings.oursNs / 1000.0;
 }
-BENCHMARK(BM_Segmentation)->Arg(0)->Arg(1)->Arg(5)->Arg(50);
+BENCHMARK(BM_Segmentation)->Arg(0)->Arg(1)->Arg(5)->Arg(50)->Arg(500);
+
+// Pictures with more bright runs than a dot picture can have (0: 90 % bright at random, 1: 50 %, 2: a
+// checkerboard, 3: a lamp): ours is cut short within its budget of runs and reports no objects, so it
+// stays faster than OpenCV's Grana labelling (goal: grana_vs_ours above 1) on every one.
+void BM_SegmentationWorstCase(benchmark::State& state)
+{
+    using Kind = BlobPictures::Kind;
+    const int which = static_cast<int>(state.range(0));
+    const BlobPictures pictures(which == 2   ? Kind::Checkerboard
+                                : which == 3 ? Kind::Lamp
+                                             : Kind::RandomBright,
+                                which == 1 ? 50 : 90);
+    Finders finders;
+    auto grana = [&](const cv::Mat& p) { benchmark::DoNotOptimize(finders.ThresholdAndGrana(p)); };
+    auto ours = [&](const cv::Mat& p) { benchmark::DoNotOptimize(finders.Ours(p)); };
+    auto threshold = [&](const cv::Mat& p) { finders.ThresholdOnly(p); };
+    constexpr int rounds = 11;
+    std::array<double, rounds> g{}, o{}, t{};
+    for (int round = 0; round < rounds; ++round) {
+        t[round] = BatchNs(pictures, 8, threshold);
+        g[round] = BatchNs(pictures, 4, grana);
+        o[round] = BatchNs(pictures, 8, ours);
+    }
+    std::sort(g.begin(), g.end());
+    std::sort(o.begin(), o.end());
+    std::sort(t.begin(), t.end());
+
+    std::size_t picture = 0;
+    const AllocationMeter allocations;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(finders.Ours(pictures[picture++]));
+    allocations.Report(state);
+    state.counters["ours_us"] = o[rounds / 2] / 1000.0;
+    state.counters["grana_us"] = g[rounds / 2] / 1000.0;
+    state.counters["threshold_us"] = t[rounds / 2] / 1000.0;
+    state.counters["grana_vs_ours"] = g[rounds / 2] / o[rounds / 2];
+    state.counters["objects"] = static_cast<double>(finders.segmenter.Objects().size());
+}
+BENCHMARK(BM_SegmentationWorstCase)->DenseRange(0, 3);
 
 } // namespace
 } // namespace tessaly::bench

@@ -83,6 +83,8 @@ void TrackingPreview::DrawPreview(const Quillon::Frame& frame, const TargetTrack
         drawnDepth = screenDepth;
     }
     used->Fill(0);
+    if (frame.Overlit())
+        DrawOverlitBorder();
     DrawFaceMarks(frame.Marks());
 
     const TrackedObject* target = nullptr;
@@ -111,6 +113,21 @@ void TrackingPreview::DrawPreview(const Quillon::Frame& frame, const TargetTrack
         std::memcpy(screen.scanLine(row), used->GetPixelBuffer() + std::size_t(row) * rowBytes, rowBytes);
     if (repaint)
         repaint();
+}
+
+void TrackingPreview::DrawOverlitBorder()
+{
+    // A red frame round the picture: the camera saw too much light to find dots in.
+    const int right = used->GetWidth() - 1;
+    const int bottom = used->GetHeight() - 1;
+    for (int band = 0; band < 3; ++band) {
+        used->WriteLineSegment(band, 0, right, OverlitColour);
+        used->WriteLineSegment(bottom - band, 0, right, OverlitColour);
+        for (int line = band + 1; line < bottom - band; ++line) {
+            used->WriteLineSegment(line, band, band, OverlitColour);
+            used->WriteLineSegment(line, right - band, right - band, OverlitColour);
+        }
+    }
 }
 
 void TrackingPreview::DrawFaceMarks(const Quillon::FaceMarks& marks)

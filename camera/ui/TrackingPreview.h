@@ -29,6 +29,8 @@ public:
     // The face source's marks: the face's box and the features followed on it.
     static constexpr std::uint32_t FaceBoxColour = 0x3399FF;
     static constexpr std::uint32_t FeatureColour = 0xFFFF00;
+    // Round a picture whose objects the source left out for too much light.
+    static constexpr std::uint32_t OverlitColour = 0xFF0000;
 
     static double Scale(int hardwareRevision) { return hardwareRevision == 8 ? 0.375 : 0.65; }
 
@@ -48,6 +50,7 @@ public:
 
 private:
     void DrawFaceMarks(const Quillon::FaceMarks& marks);
+    void DrawOverlitBorder();
 
     mutable std::mutex mutex;
     std::function<void()> repaint;

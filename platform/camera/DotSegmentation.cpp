@@ -25,6 +25,7 @@ void DotSegmentation::Analyse(const cv::Mat& picture, int hardwareRevision)
 
 void DotSegmentation::Fill(Quillon::Frame& frame) const
 {
+    frame.SetOverlit(segmenter.CutShort());
     const auto objects = segmenter.Objects();
     const auto most = static_cast<std::size_t>(Quillon::Settings::GetMaxNumberOfObjects());
     for (std::size_t i = 0; i < objects.size() && i < most; ++i) {

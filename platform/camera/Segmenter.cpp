@@ -115,8 +115,26 @@ void Segmenter::Join(std::uint32_t a, std::uint32_t b)
         parent[a] = b;
 }
 
+bool Segmenter::RoomForRun()
+{
+    if (runCount < runs.size())
+        return true;
+    if (runs.size() >= runBudget) {
+        cutShort = true;
+        return false;
+    }
+    const std::size_t grown = std::min(runBudget, std::max<std::size_t>(1024, runs.size() * 2));
+    runs.resize(grown);
+    parent.resize(grown);
+    if (weighRuns)
+        weights.resize(grown);
+    return true;
+}
+
 void Segmenter::AddRun(const std::uint8_t* row, int line, int start, int stop)
 {
+    if (!RoomForRun())
+        return;
     if (weighRuns) {
         RunWeight& w = weights[runCount];
         w = {0, 0};
@@ -148,7 +166,7 @@ __attribute__((always_inline)) inline void Segmenter::Scan(const std::uint8_t* p
         // The row in blocks of 64 pixels: a dark block costs one test, and a bright one's runs are read off
         // the bit mask of its pixels, so a dot costs a few bit operations and no pixel-by-pixel search.
         int openStart = -1;
-        for (int x = 0; x < width;) {
+        for (int x = 0; x < width && !cutShort;) {
             if (openStart < 0) {
                 x = Blocks::NextBrightBlock(row, x, width, level);
                 if (x >= width)
@@ -188,6 +206,8 @@ __attribute__((always_inline)) inline void Segmenter::Scan(const std::uint8_t* p
         }
         if (openStart >= 0)
             AddRun(row, y, openStart, width - 1);
+        if (cutShort)
+            return;
         previousBegin = currentBegin;
         previousEnd = runCount;
     }
@@ -205,6 +225,7 @@ void Segmenter::Segment(const std::uint8_t* pixels, int width, int height, std::
                         int threshold, bool weighted)
 {
     runCount = 0;
+    cutShort = false;
     objects.clear();
     segments.clear();
     if (threshold >= 255 || width <= 0 || height <= 0)
@@ -212,19 +233,11 @@ void Segmenter::Segment(const std::uint8_t* pixels, int width, int height, std::
     weightThreshold = threshold;
     weighRuns = weighted;
     const std::uint8_t level = static_cast<std::uint8_t>(std::max(threshold, -1) + 1);
-    // The most runs a picture can have (every other pixel bright), made once per picture size; the
-    // per-object lists grow to the most objects seen and stay there.
-    const std::size_t mostRuns = static_cast<std::size_t>(height) * (static_cast<std::size_t>(width) + 1) / 2;
-    if (runs.size() < mostRuns) {
-        runs.resize(mostRuns);
-        parent.resize(mostRuns);
-        objectOfRun.resize(mostRuns);
-        endOfObject.resize(mostRuns + 2);
-        order.resize(mostRuns);
-        segments.reserve(mostRuns);
-    }
-    if (weighted && weights.size() < mostRuns)
-        weights.resize(mostRuns);
+    const std::size_t perLine =
+        runsPerLine == NoBudget ? (static_cast<std::size_t>(width) + 2) / 2 : runsPerLine;
+    runBudget = static_cast<std::size_t>(height) * perLine;
+    if (weighted && weights.size() < runs.size())
+        weights.resize(runs.size());
 
 #if defined(TESSALY_SEGMENTER_AVX2)
     if (wideScan && HasAvx2())
@@ -232,6 +245,17 @@ void Segmenter::Segment(const std::uint8_t* pixels, int width, int height, std::
     else
 #endif
         Scan<Sse2Blocks>(pixels, width, height, strideBytes, level);
+    if (cutShort || runCount == 0) {
+        runCount = 0;
+        return;
+    }
+    // The per-object lists grow with the runs and stay.
+    if (objectOfRun.size() < runs.size()) {
+        objectOfRun.resize(runs.size());
+        endOfObject.resize(runs.size() + 2);
+        order.resize(runs.size());
+        segments.reserve(runs.size());
+    }
     Gather();
 }
 

@@ -20,14 +20,24 @@ struct SegmentedObject
 
 // Does in software what the infrared camera does in hardware: cuts the pixels brighter than a threshold into
 // runs per scan line and joins the runs into 8-connected objects with area, box and centre of mass (camera
-// pixels). Buffers are kept between pictures, so a picture of an unchanged size allocates nothing. One
+// pixels). A picture with more bright runs than dots can make (noise, a lamp, a pattern) is cut short once
+// the budget of runs is spent and gives no objects, so that no picture costs more than that budget. Buffers
+// grow to the most runs seen (at most the budget) and are kept, so later pictures allocate nothing. One
 // thread at a time.
 class Segmenter
 {
 public:
+    // The budget: this many runs per scan line on average, far more than 256 dots of the largest size make.
+    static constexpr std::size_t RunsPerLine = 16;
+
+    // A budget no picture reaches (every other pixel bright), for comparing the labelling on any picture.
+    static constexpr std::size_t NoBudget = 0;
+
     // wideScan: find bright blocks with the widest instructions the processor has (AVX2 where it has
-    // them); false keeps to the baseline ones, so that tests cover both.
-    explicit Segmenter(bool wideScan = true) : wideScan(wideScan) {}
+    // them); false keeps to the baseline ones, so that tests cover both. runsPerLine: the budget.
+    explicit Segmenter(bool wideScan = true, std::size_t runsPerLine = RunsPerLine)
+        : wideScan(wideScan), runsPerLine(runsPerLine)
+    {}
 
     // pixels: height rows of width 8-bit grey values, rows strideBytes apart. A pixel is bright when its
     // value exceeds threshold. weighted: the centre of mass weighs each pixel by how far it exceeds the
@@ -35,6 +45,10 @@ public:
     void Segment(const std::uint8_t* pixels, int width, int height, std::size_t strideBytes, int threshold,
                  bool weighted = false);
 
+    // The last picture had more runs than the budget: it was cut short and gave no objects.
+    bool CutShort() const { return cutShort; }
+    // How many runs the buffers have room for now.
+    std::size_t RoomForRuns() const { return runs.size(); }
     // Objects in the order of their first pixel in raster order.
     std::span<const SegmentedObject> Objects() const { return objects; }
     // An object's segments, by scan line and then along the line; stop pixels are inclusive.
@@ -65,12 +79,17 @@ private:
     void ScanAvx2(const std::uint8_t* pixels, int width, int height, std::size_t strideBytes,
                   std::uint8_t level);
     void AddRun(const std::uint8_t* row, int line, int start, int stop);
+    // Room for one more run, the buffers grown within the budget; false when the budget is spent.
+    bool RoomForRun();
     void Gather();
 
     bool wideScan;
-    // Sized once per picture size to the most runs a picture can have; runCount of them are in use.
+    std::size_t runsPerLine;
+    // Grown to the most runs a picture had, within the budget; runCount of them are in use.
     std::vector<Run> runs;
     std::size_t runCount = 0;
+    std::size_t runBudget = 0;
+    bool cutShort = false;
     // Runs of the scan line above: [previousBegin, previousEnd); the first that may touch the next run.
     std::size_t previousBegin = 0;
     std::size_t previousEnd = 0;

@@ -395,6 +395,15 @@ private Q_SLOTS:
         QCOMPARE(picture.pixelColor(int(300 * scale), int(200 * scale)), QColor(0, 255, 0));
         QCOMPARE(picture.pixelColor(int(100 * scale), int(100 * scale)), QColor(128, 128, 128));
         QCOMPARE(picture.pixelColor(0, 0), QColor(0, 0, 0));
+
+        // A picture the source left out for too much light has a red frame, and nothing else changes.
+        frame.SetOverlit(true);
+        preview.DrawPreview(frame, tracker);
+        const QImage overlit = preview.Picture();
+        for (const QPoint edge : {QPoint(0, 0), QPoint(2, height / 2), QPoint(width - 1, height - 3)})
+            QCOMPARE(overlit.pixelColor(edge), QColor(255, 0, 0));
+        QCOMPARE(overlit.pixelColor(int(300 * scale), int(200 * scale)), QColor(0, 255, 0));
+        QCOMPARE(overlit.pixelColor(3, height / 2), QColor(0, 0, 0));
     }
 
     void PreviewShowsTheFollowedFacesBoxAndFeatures()

@@ -78,7 +78,7 @@ void ExpectSameObjects(const cv::Mat& grey, const std::string& what)
     std::sort(theirs.begin(), theirs.end(), order);
     for (const bool wide : {true, false}) {
         SCOPED_TRACE(what + (wide ? ", wide scan" : ", baseline scan"));
-        Segmenter segmenter(wide);
+        Segmenter segmenter(wide, Segmenter::NoBudget);
         auto ours = BySegmenter(segmenter, grey);
         std::sort(ours.begin(), ours.end(), order);
         ASSERT_EQ(ours.size(), theirs.size());
@@ -171,6 +171,51 @@ TEST(SegmenterTest, ReadsRowsAtTheirStrideAndReusesItsBuffers)
     segmenter.Segment(Random(150, 50, 0.5, 3).data, 150, 50, 150, Threshold);
     segmenter.Segment(view.data, view.cols, view.rows, view.step[0], Threshold);
     EXPECT_EQ(segmenter.Objects().size(), first) << "nothing of the earlier picture is left over";
+}
+
+// Pictures with more bright runs than dots can make are cut short within the budget and give no objects;
+// the most dots a frame takes, at the largest size the tracker accepts, are still found whole.
+TEST(SegmenterTest, PicturesNoDotsCanMakeAreCutShortAndDotsNeverAre)
+{
+    cv::Mat checker(480, 640, CV_8UC1);
+    for (int y = 0; y < checker.rows; ++y)
+        for (int x = 0; x < checker.cols; ++x)
+            checker.at<uchar>(y, x) = (x + y) % 2 ? 255 : 0;
+    cv::Mat dots(480, 640, CV_8UC1, cv::Scalar(20));
+    for (int i = 0; i < 192; ++i)
+        cv::circle(dots, {20 + 40 * (i % 16), 20 + 40 * (i / 16)}, 17, 250, cv::FILLED);
+    const struct
+    {
+        const char* what;
+        cv::Mat picture;
+        bool cut;
+        std::size_t objects;
+    } cases[] = {
+        {"noise, half bright", Random(640, 480, 0.5, 5), true, 0},
+        {"checkerboard", checker, true, 0},
+        {"192 dots of the largest size", dots, false, 192},
+        {"a lamp",
+         [] {
+             cv::Mat lamp(480, 640, CV_8UC1, cv::Scalar(20));
+             cv::circle(lamp, {320, 240}, 200, 250, cv::FILLED);
+             return lamp;
+         }(),
+         false, 1},
+    };
+    for (const bool wide : {true, false}) {
+        Segmenter segmenter(wide);
+        for (const auto& c : cases) {
+            segmenter.Segment(c.picture.data, c.picture.cols, c.picture.rows, c.picture.step[0], Threshold);
+            EXPECT_EQ(segmenter.CutShort(), c.cut) << c.what;
+            EXPECT_EQ(segmenter.Objects().size(), c.objects) << c.what;
+            EXPECT_LE(segmenter.RoomForRuns(), 480 * Segmenter::RunsPerLine) << c.what;
+        }
+    }
+    // The buffers grow with the runs seen: a dark picture keeps none.
+    Segmenter dark;
+    const cv::Mat black(480, 640, CV_8UC1, cv::Scalar(0));
+    dark.Segment(black.data, black.cols, black.rows, black.step[0], Threshold);
+    EXPECT_EQ(dark.RoomForRuns(), 0u);
 }
 
 TEST(SegmenterTest, GrayscaleModeWeighsTheCentreByBrightnessAboveTheThreshold)

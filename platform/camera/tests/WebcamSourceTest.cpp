@@ -147,6 +147,22 @@ TEST(WebcamSourceTest, EmptyFramesOnlyWhenAskedAndAtMostTheLibrarysObjectCount)
 
     webcam.cameras->SetWantEmptyFrames(true);
     EXPECT_TRUE(webcam.Deliver(DotPicture(Vga, {})).empty());
+
+    // A picture with more bright spots than dots can make gives no objects, and the frame says why.
+    cv::Mat checker(Vga, CV_8UC1);
+    for (int y = 0; y < checker.rows; ++y)
+        for (int x = 0; x < checker.cols; ++x)
+            checker.at<uchar>(y, x) = (x + y) % 2 ? 255 : 0;
+    for (const auto& [picture, overlit] : {std::pair{checker, true}, std::pair{many, false}}) {
+        webcam.pictures->Push(picture);
+        auto& queue = webcam.cameras->GetFrameBuffer();
+        ASSERT_TRUE(queue.WaitForFrame(std::chrono::seconds(10)));
+        Quillon::Frame* frame = queue.TakeFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->Overlit(), overlit);
+        EXPECT_EQ(frame->GetNumObjects() == 0, overlit);
+        queue.GiveBack(frame);
+    }
 }
 
 TEST(WebcamSourceTest, GrayscaleModeWeighsTheCentreAndKeepsTheThresholdedPicture)

@@ -20,6 +20,7 @@ void Frame::Clear()
     marks.hasBox = false;
     marks.points.clear();
     captureCounter = 0;
+    overlit = false;
 }
 
 void Frame::SetFaceMarks(float left, float top, float width, float height,

@@ -105,6 +105,11 @@ public:
                       std::span<const FaceMarks::Point> points);
     const FaceMarks& Marks() const { return marks; }
 
+    // The source left the picture's objects out: it had more bright spots than dots can make (a lamp in
+    // view, noise, a pattern). The preview tells the user so.
+    bool Overlit() const { return overlit; }
+    void SetOverlit(bool value) { overlit = value; }
+
     // When the frame was queued for the frame thread (the latency probe's start).
     std::chrono::steady_clock::time_point QueuedTime() const { return queuedTime; }
     void SetQueuedTime(std::chrono::steady_clock::time_point time) { queuedTime = time; }
@@ -121,6 +126,7 @@ private:
     FaceMarks marks;
     std::chrono::steady_clock::time_point queuedTime{};
     std::int64_t captureCounter = 0;
+    bool overlit = false;
 };
 
 // Line segments for an object of this geometry, for camera sources that know objects rather than pixels:
