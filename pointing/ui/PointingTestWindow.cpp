@@ -198,11 +198,14 @@ void PointingTestWindow::OnSelect(QPointF position)
 void PointingTestWindow::Finish()
 {
     figures = FiguresOf(*run);
-    const LiveSnapshot live = host.Live() != nullptr ? host.Live()->Snapshot() : LiveSnapshot{};
+    LiveSnapshot live = Snapshot();
+    // The last selection's reach is still in the 2 s of a figure taken now: the last still moment counts.
+    if (live.restJitter)
+        lastRestJitter = live.restJitter;
+    live.restJitter = lastRestJitter;
     const MotionSettings motion = host.Motion();
     suggestion.reset();
-    if (live.restJitter)
-        suggestion = Suggest(*live.restJitter, figures->throughput, figures->errorRate, motion, model);
+    MakeSuggestion();
     const std::string date =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toStdString();
     const std::filesystem::path file = host.HistoryFile();
@@ -256,11 +259,24 @@ void PointingTestWindow::ShowResults()
                 .arg(suggestion->expectedJitter, 0, 'f', 1));
 }
 
+void PointingTestWindow::MakeSuggestion()
+{
+    if (figures && !suggestion && lastRestJitter)
+        suggestion = Suggest(*lastRestJitter, figures->throughput, figures->errorRate, host.Motion(), model);
+}
+
+LiveSnapshot PointingTestWindow::Snapshot() const
+{
+    return host.Live() != nullptr ? host.Live()->Snapshot() : LiveSnapshot{};
+}
+
 void PointingTestWindow::Apply()
 {
     if (!suggestion || suggestion->kind == SuggestionKind::Keep)
         return;
     host.ApplyMotion(suggestion->settings);
+    // The jitter measured belongs to the settings before.
+    lastRestJitter.reset();
     applyButton->setEnabled(false);
     suggestionLabel->setText(tr("Speed %1 and smoothing %2 are set in the profile %3; it is saved as the "
                                 "profile's other changes are.")
@@ -274,14 +290,17 @@ void PointingTestWindow::ReadHistory()
     plot->SetRuns(RunsOf(pointing::ReadHistory(host.HistoryFile())));
 }
 
-QString PointingTestWindow::LiveText() const
-{
-    return LiveFiguresText(host.Live() != nullptr ? host.Live()->Snapshot() : LiveSnapshot{});
-}
-
 void PointingTestWindow::RefreshLive()
 {
-    const QString live = LiveText();
+    const LiveSnapshot snapshot = Snapshot();
+    if (snapshot.restJitter)
+        lastRestJitter = snapshot.restJitter;
+    // A run that ended without a still moment gets its suggestion once the head has rested.
+    if (figures && !suggestion && lastRestJitter && !run) {
+        MakeSuggestion();
+        ShowResults();
+    }
+    const QString live = LiveFiguresText(snapshot);
     liveLabel->setText(live);
     if (run && !run->Finished())
         canvas->status = tr("Round %1 of %2, circle %3 of %4. Esc stops.\n%5")

@@ -74,13 +74,17 @@ private:
     void ShowResults();
     void Apply();
     void ReadHistory();
-    QString LiveText() const;
+    // The suggestion from the last rest jitter seen, once there is one and a run's figures.
+    void MakeSuggestion();
+    LiveSnapshot Snapshot() const;
 
     PointingHost& host;
     JitterModel model;
     std::unique_ptr<TappingRun> run;
     std::optional<RunFigures> figures;
     std::optional<Suggestion> suggestion;
+    // The newest rest jitter the live figures gave (they give none while the head moves).
+    std::optional<double> lastRestJitter;
     QStackedLayout* pages = nullptr;
     QWidget* firstPage = nullptr;
     TargetCanvas* canvas = nullptr;

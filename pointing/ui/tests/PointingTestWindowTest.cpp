@@ -172,6 +172,65 @@ private Q_SLOTS:
         QVERIFY(!window.LastSuggestion());
         QVERIFY(!window.ApplyButton()->isEnabled());
         QVERIFY(window.SuggestionLabel()->text().contains(QStringLiteral("still")));
+
+        // Once the head has rested for 2 s on the results page, the suggestion comes.
+        host.Tremble(2.0);
+        window.RefreshLive(); // the window's timer does it twice a second
+        QVERIFY(window.LastSuggestion() && window.LastSuggestion()->kind == SuggestionKind::Steadier);
+        QVERIFY(window.ApplyButton()->isEnabled());
+        QTest::mouseClick(window.ApplyButton(), Qt::LeftButton);
+        QCOMPARE(host.applied, 1);
+    }
+
+    void aStillMomentDuringTheRunCountsWhenItEndsInAReach()
+    {
+        QTemporaryDir folder;
+        FakeHost host(std::filesystem::path(folder.path().toStdString()) / HistoryFileName);
+        PointingTestWindow window(host);
+        window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.StartRun(7);
+        host.Tremble(0.4);
+        window.RefreshLive();
+        // Then the head moves on for the rest of the run: no figure at its end.
+        host.live.Clear();
+        while (window.Running()) {
+            host.now += 600;
+            QTest::mouseClick(window.Canvas(), Qt::LeftButton, {}, At(window.CurrentRun()->TargetPosition()));
+        }
+        const std::vector<HistoryRow> rows = ReadHistory(host.history);
+        QVERIFY(!rows.empty());
+        QVERIFY(std::abs(rows.back().restJitter - 0.4) < 0.01);
+        QVERIFY(window.LastSuggestion().has_value());
+    }
+
+    void thePlotDrawsEachRunsThroughputAndMisses()
+    {
+        HistoryPlot plot;
+        plot.resize(400, 200);
+        plot.SetRuns({{"2026-12-18T10:00:00Z", "A", 1.0, 0.5}, {"2026-12-19T10:00:00Z", "A", 3.0, 0.0}});
+        QCOMPARE(plot.ScaleTop(), 3.0);
+        const QImage image = plot.grab().toImage();
+        // In the widget's logical pixels, whatever the screen's scale.
+        const auto pixel = [&image](int x, int y) {
+            const qreal scale = image.devicePixelRatio();
+            return image.pixelColor(int(x * scale), int(y * scale));
+        };
+        // The first run's bar of misses reaches half way up its column; the second run has none.
+        const int margin = plot.fontMetrics().height();
+        const QRect area = plot.rect().adjusted(3 * margin, margin, -3 * margin, -2 * margin);
+        const int firstColumn = area.left() + area.width() / 4;
+        const int secondColumn = area.left() + 3 * area.width() / 4;
+        const int lowY = area.bottom() - area.height() / 4;
+        const QColor base = plot.palette().base().color();
+        QVERIFY(pixel(firstColumn, lowY) != base);
+        QCOMPARE(pixel(secondColumn + 2, lowY), base);
+        // The second run's throughput is at the top of the scale: its dot is there.
+        bool dot = false;
+        for (int dy = -3; dy <= 3 && !dot; ++dy)
+            dot = pixel(secondColumn, area.top() + dy) != base;
+        QVERIFY(dot);
+        QVERIFY(plot.accessibleDescription().contains(QStringLiteral("3.00 bits/s")));
     }
 
     void theWindowFitsAtBothTargetSizes_data()
