@@ -75,8 +75,8 @@ void ReportTimes(benchmark::State& state, std::vector<double>& ms)
 
 // One 640 x 480 picture through the face follower while it follows (no detection): the key picture turned
 // to the face's pose, the Lucas-Kanade step against it, the pose fit, and now and then a new key picture
-// with new features. The argument is the face's size in percent of the fixture's: a user at the usual
-// distance from the webcam, and one close to it.
+// with new features. The argument is the face's size in percent of the fixture's: a user sitting back, one
+// at the usual distance from the webcam, and one close to it.
 void BM_FaceFollowing(benchmark::State& state)
 {
     const std::vector<cv::Mat> pictures =
@@ -107,7 +107,7 @@ void BM_FaceFollowing(benchmark::State& state)
     state.counters["lost"] = lost;
     ReportTimes(state, ms);
 }
-BENCHMARK(BM_FaceFollowing)->Arg(100)->Arg(160)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FaceFollowing)->Arg(60)->Arg(100)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 // One search of a 640 x 480 picture for faces by the cascade detector, as the detection thread makes it
 // now and then beside the capture thread. The argument is the face's size as above, from a user sitting

@@ -9,11 +9,15 @@ namespace platform::camera {
 
 namespace {
 
-// Pictures at least this wide are searched at half size.
-constexpr int HalvedFromWidth = 640;
+// Pictures at least this wide are searched at half size. A 640 x 480 picture is searched whole: halved,
+// the cascade misses most faces under about 80 pixels wide, as a user sitting back shows.
+constexpr int HalvedFromWidth = 1280;
 // The smallest face searched for, as a part of the picture's height: a user half a metre from a webcam
-// shows a face of a third of it or more.
-constexpr double SmallestFace = 1.0 / 8.0;
+// shows a face of a third of it or more, one sitting back at a metre and a half still a tenth.
+constexpr double SmallestFace = 1.0 / 10.0;
+// From one size of face searched for to the next: twice the usual step of 1.1 takes half the time and
+// still finds the face in nearly every picture, and the follower needs it only now and then.
+constexpr double SizeStep = 1.2;
 
 } // namespace
 
@@ -40,7 +44,7 @@ std::vector<cv::Rect2f> FaceDetector::Detect(const cv::Mat& grey)
     cv::equalizeHist(*searched, even);
     const int smallest = std::max(24, static_cast<int>(even.rows * SmallestFace));
     try {
-        cascade.detectMultiScale(even, found, 1.1, 3, 0, cv::Size(smallest, smallest));
+        cascade.detectMultiScale(even, found, SizeStep, 3, 0, cv::Size(smallest, smallest));
     } catch (const cv::Exception&) {
         found.clear();
     }

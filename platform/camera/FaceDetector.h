@@ -19,9 +19,9 @@ inline constexpr const char* FaceCascadePath =
     "/usr/share/opencv4/haarcascades/haarcascade_frontalface_default.xml";
 
 // Faces in a grey picture by OpenCV's cascade detector. The picture's lighting is evened first (histogram
-// equalisation), so that a lamp switched on does not hide the face; large pictures are searched at half
-// size, which finds every face a webcam user shows and takes a quarter of the time. Boxes in the given
-// picture's pixels. One thread at a time.
+// equalisation), so that a lamp switched on does not hide the face; pictures of 1280 pixels' width and
+// more are searched at half size, which still finds every face a webcam user shows and takes a quarter of
+// the time. Boxes in the given picture's pixels. One thread at a time.
 class FaceDetector
 {
 public:

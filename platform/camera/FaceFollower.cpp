@@ -50,6 +50,9 @@ constexpr double ErrorLimitTimes = 3.0;
 // that a lamp switched on changes nothing that the features are followed by.
 constexpr double EvenDeviation = 48.0;
 
+// After the followed face was lost, this many pictures (two seconds at 30 a second) only it is taken
+// again; then any face.
+constexpr std::int64_t OnlyTheSameFaceFor = 60;
 // While following, a picture is searched for faces every this many pictures; while searching, as often
 // as every other picture.
 constexpr std::int64_t SearchEveryFollowing = 15;
@@ -178,7 +181,9 @@ void FaceFollower::Follow(const cv::Mat& grey)
     TakeDetections();
     if (following)
         Track(grey);
-    if (!following)
+    if (following)
+        Reclaim(grey);
+    else
         Search(grey);
     shifts[static_cast<std::size_t>(pictureNumber) % History] = pose.shift;
     ScheduleDetection(grey);
@@ -195,15 +200,15 @@ void FaceFollower::TakeDetections()
     if (!following || confirmed || detections->picture < modelPicture)
         return;
     // A new face is taken from a detection some pictures old: it holds once a later one finds it around
-    // the point. A face found elsewhere, or none three times, means it had gone.
+    // the point. Three searches that do not (a search misses a face now and then, and may find a pattern
+    // elsewhere) mean it was none, or had gone.
     const auto& faces = detections->faces;
     const bool holds = std::any_of(faces.begin(), faces.end(), [this](const cv::Rect2f& face) {
         return MovedOn(face).contains(cv::Point2f(Point()));
     });
     if (holds) {
         confirmed = true;
-        earlier.reset();
-    } else if (!faces.empty() || ++unconfirmedSearches >= 3) {
+    } else if (++unconfirmedSearches >= 3) {
         Lose();
     }
 }
@@ -465,21 +470,47 @@ void FaceFollower::Search(const cv::Mat& grey)
     detectionsUsed = true;
     const auto& faces = detections->faces;
     const cv::Rect2f* chosen = &faces.front();
-    if (haveModel) {
-        // The face followed before, where it was last.
-        const cv::Point2d last = Point();
-        auto distance = [&last](const cv::Rect2f& f) { return cv::norm(CentreOf(cv::Rect2d(f)) - last); };
-        for (const cv::Rect2f& face : faces)
-            if (distance(face) < distance(*chosen))
-                chosen = &face;
-    } else {
+    if (!haveModel) {
         for (const cv::Rect2f& face : faces)
             if (face.area() > chosen->area())
                 chosen = &face;
-    }
-    if (haveModel && Relocate(grey, *chosen))
+        NewModel(grey, *chosen);
         return;
-    NewModel(grey, *chosen);
+    }
+    // The face followed before, by its features, nearest to where it was last first.
+    const cv::Point2d last = Point();
+    auto distance = [&last](const cv::Rect2f* f) { return cv::norm(CentreOf(cv::Rect2d(*f)) - last); };
+    nearestFirst.clear();
+    for (const cv::Rect2f& face : faces)
+        nearestFirst.push_back(&face);
+    std::sort(nearestFirst.begin(), nearestFirst.end(),
+              [&distance](const cv::Rect2f* x, const cv::Rect2f* y) { return distance(x) < distance(y); });
+    for (const cv::Rect2f* face : nearestFirst)
+        if (Relocate(grey, *face))
+            return;
+    // For a while only the user's own face comes back: a pattern on the wall that the detector takes for a
+    // face is not followed while the user looks away for a moment.
+    if (pictureNumber - lostAt >= OnlyTheSameFaceFor)
+        NewModel(grey, *nearestFirst.front());
+}
+
+void FaceFollower::Reclaim(const cv::Mat& grey)
+{
+    // The face followed before another was taken in its absence comes back to be followed, and the other
+    // (the wall's pattern that was followed instead) is forgotten.
+    if (!earlier || !confirmed || !detections || reclaimTried == detections->picture)
+        return;
+    reclaimTried = detections->picture;
+    for (const cv::Rect2f& face : detections->faces) {
+        if (MovedOn(face).contains(cv::Point2f(Point())))
+            continue;
+        SwapWithEarlier();
+        if (Relocate(grey, face)) {
+            earlier.reset();
+            return;
+        }
+        SwapWithEarlier();
+    }
 }
 
 bool FaceFollower::Relocate(const cv::Mat& grey, const cv::Rect2f& face)
@@ -508,8 +539,9 @@ bool FaceFollower::Relocate(const cv::Mat& grey, const cv::Rect2f& face)
 
 bool FaceFollower::NewModel(const cv::Mat& grey, const cv::Rect2f& face)
 {
-    // A face that never held is not worth remembering; the one before it still is.
-    if (haveModel && confirmed)
+    // A face that never held is not worth remembering, and the first of several faces followed in turn is
+    // the one that comes back.
+    if (haveModel && confirmed && !earlier)
         Remember();
     model.clear();
     keyPoints.clear();
@@ -544,15 +576,32 @@ void FaceFollower::Lose()
 {
     following = false;
     lostAt = pictureNumber;
-    // A new face lost before a second detection found it was none: the one before is searched for.
-    if (!confirmed)
+    // A new face lost before a second detection found it was none, and one followed while the face before
+    // was away stood in for it: the face before is searched for.
+    if (!confirmed || earlier)
         Recall();
 }
 
 void FaceFollower::Remember()
 {
-    earlier = RememberedFace{model,   keyPoints, pose,      keyPose, modelBox, keyPicture.clone(),
-                             keySize, keyOrigin, errorLimit};
+    earlier = RememberedFace{model,    keyPoints,          positions, pose,      keyPose,   previousShift,
+                             modelBox, keyPicture.clone(), keySize,   keyOrigin, errorLimit};
+}
+
+void FaceFollower::SwapWithEarlier()
+{
+    std::swap(model, earlier->model);
+    std::swap(keyPoints, earlier->keyPoints);
+    std::swap(positions, earlier->positions);
+    std::swap(pose, earlier->pose);
+    std::swap(keyPose, earlier->keyPose);
+    std::swap(modelBox, earlier->modelBox);
+    cv::swap(keyPicture, earlier->keyPicture);
+    std::swap(keySize, earlier->keySize);
+    std::swap(keyOrigin, earlier->keyOrigin);
+    std::swap(errorLimit, earlier->errorLimit);
+    std::swap(previousShift, earlier->previousShift);
+    warpValid = false;
 }
 
 void FaceFollower::Recall()
@@ -561,21 +610,10 @@ void FaceFollower::Recall()
         haveModel = false;
         return;
     }
-    model = std::move(earlier->model);
-    keyPoints = std::move(earlier->keyPoints);
-    positions = keyPoints;
-    pose = earlier->pose;
-    previousShift = pose.shift;
-    keyPose = earlier->keyPose;
-    modelBox = earlier->modelBox;
-    keyPicture = std::move(earlier->keyPicture);
-    keySize = earlier->keySize;
-    keyOrigin = earlier->keyOrigin;
-    errorLimit = earlier->errorLimit;
-    warpValid = false;
+    SwapWithEarlier();
+    earlier.reset();
     haveModel = true;
     confirmed = true;
-    earlier.reset();
 }
 
 } // namespace platform::camera

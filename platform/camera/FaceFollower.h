@@ -79,6 +79,9 @@ private:
     // new one does not hold.
     void Remember();
     void Recall();
+    void SwapWithEarlier();
+    // While another face is followed, a detection that finds the remembered one again switches back to it.
+    void Reclaim(const cv::Mat& grey);
     // The picture's region around the face becomes the key picture; features are added from the face's box.
     void Rekey(const cv::Mat& grey, const cv::Rect2f& face);
     void AddFeatures(const cv::Rect2f& face);
@@ -145,8 +148,9 @@ private:
     struct RememberedFace
     {
         std::vector<cv::Point2d> model;
-        std::vector<cv::Point2f> keyPoints;
+        std::vector<cv::Point2f> keyPoints, positions;
         FacePose pose, keyPose;
+        cv::Point2d previousShift;
         cv::Rect2d modelBox;
         cv::Mat keyPicture;
         cv::Size keySize;
@@ -154,6 +158,7 @@ private:
         double errorLimit = 0.0;
     };
     std::optional<RememberedFace> earlier;
+    std::int64_t reclaimTried = -1;
 
     // The latest faces found, and where the followed point was in recent pictures (to move them on).
     std::optional<FaceDetections> detections;
@@ -163,6 +168,7 @@ private:
 
     // Scratch kept between pictures, so that following allocates little.
     std::vector<cv::Point2f> guesses, measured, regionKeys, regionFound, corners;
+    std::vector<const cv::Rect2f*> nearestFirst;
     std::vector<unsigned char> status, inlier;
     std::vector<float> errors;
     std::vector<double> offsetsX, offsetsY, typicalErrors;

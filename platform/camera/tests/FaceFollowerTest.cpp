@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -20,6 +21,9 @@ using platform::camera::test::FaceScene;
 
 constexpr double FramesPerSecond = 30.0;
 constexpr double NoiseSigma = 4.0;
+// Pictures until a face is first delivered: two searches must agree on a new face, and a search misses one
+// now and then.
+constexpr int FoundWithin = 6;
 
 // What a scene shows at one picture: its faces (the first is the one to follow) and the lamp's gain.
 struct Shot
@@ -100,8 +104,9 @@ public:
         const auto upTo =
             std::min(static_cast<std::size_t>(std::max<std::int64_t>(taken->picture, 0)), shots.size());
         for (; mistakesUsed < upTo; ++mistakesUsed) {
-            const auto& mistaken = shots[mistakesUsed].mistaken;
-            taken->faces.insert(taken->faces.end(), mistaken.begin(), mistaken.end());
+            for (const cv::Rect2f& box : shots[mistakesUsed].mistaken)
+                if (std::find(taken->faces.begin(), taken->faces.end(), box) == taken->faces.end())
+                    taken->faces.push_back(box);
         }
         return taken;
     }
@@ -149,7 +154,7 @@ TEST(FaceFollowerTest, AStillFaceRestsWithinATwentiethOfAPixel)
     const FollowedRun run = Follow(pictures, [](int) { return OneFace({{321.3, 236.7}}); });
     const int found = run.FirstFound();
     ASSERT_GE(found, 0) << "the face was never found";
-    EXPECT_LE(found, 3);
+    EXPECT_LE(found, FoundWithin);
     EXPECT_EQ(run.Missing(found, pictures), 0);
     cv::Point2d mean;
     for (int i = found; i < pictures; ++i)
@@ -197,7 +202,7 @@ TEST(FaceFollowerTest, FollowsKnownMotionWithinHalfAPixel)
         const FollowedRun run = Follow(pictures, c.script);
         const int found = run.FirstFound();
         ASSERT_GE(found, 0);
-        EXPECT_LE(found, 3);
+        EXPECT_LE(found, FoundWithin);
         EXPECT_EQ(run.Missing(found, pictures), 0);
         EXPECT_LE(run.RmsError(found, pictures), 0.5) << "error against the true path (camera px rms)";
     }
@@ -227,40 +232,67 @@ TEST(FaceFollowerTest, AMinuteOfMotionThatReturnsToTheStartDriftsLessThanAPixel)
 
 TEST(FaceFollowerTest, AFaceHiddenForASecondIsFollowedAgainOnTheSameSpot)
 {
-    // Followed two seconds, hidden one, then back a little aside and on. Once more with a pattern on the
-    // wall that the detector takes for a face in one search: at the start, larger than the user's face,
-    // and while the face is hidden. The face glides, so a point on the wall cannot pass for one on it.
-    const int shown = 60, hidden = 30, back = 60;
-    const cv::Rect2f wall(470.0f, 30.0f, 130.0f, 130.0f);
-    for (const bool mistaken : {false, true}) {
-        SCOPED_TRACE(mistaken ? "with the detector's mistakes" : "hidden and back");
-        const Script script = [=](int i) {
+    // Followed two seconds, hidden, then back a little aside and on; the face glides, so a point on the
+    // wall cannot pass for one on it. A pattern on the wall that the detector takes for a face in one
+    // search, at the start larger than the user's face and while the face is hidden, moves nothing. A
+    // photograph of a face on the wall is not followed while the user looks away for a moment; while the
+    // user is away longer it is, until the user's face comes back.
+    const int shown = 60, back = 60;
+    const cv::Rect2f mistake(470.0f, 30.0f, 130.0f, 130.0f);
+    const FacePlacement photograph{{540.0, 120.0}, 0.0, 0.55};
+    const cv::Rect2f photographBox(480.0f, 55.0f, 120.0f, 130.0f);
+    const struct
+    {
+        const char* name;
+        int hidden;
+        bool mistaken, photographed;
+        // Pictures from the face's hiding without a point; until the face is followed again once back.
+        int quiet, againWithin;
+    } cases[] = {
+        {"hidden and back", 30, false, false, 30, 10},
+        {"with the detector's mistakes", 30, true, false, 30, 10},
+        {"with a photograph on the wall", 30, false, true, 30, 10},
+        {"away for four seconds, the photograph followed meanwhile", 120, false, true, 60, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int hidden = c.hidden, pictures = shown + c.hidden + back;
+        const Script script = [&](int i) {
             const cv::Point2d aside = i < shown ? cv::Point2d() : cv::Point2d(28.0, -12.0);
-            Shot shot =
-                i >= shown && i < shown + hidden
-                    ? Shot{}
-                    : OneFace({cv::Point2d(320.0 + Wave(i, 10.0, 3.0), 240.0 + Wave(i, 6.0, 2.0)) + aside});
-            if (mistaken && (i == 0 || i == shown + 8))
-                shot.mistaken.push_back(wall);
+            Shot shot;
+            if (i < shown || i >= shown + hidden)
+                shot.faces.push_back(
+                    {cv::Point2d(320.0 + Wave(i, 10.0, 3.0), 240.0 + Wave(i, 6.0, 2.0)) + aside});
+            if (c.photographed)
+                shot.faces.push_back(photograph);
+            if (c.mistaken && (i == 0 || i == shown + 8))
+                shot.mistaken.push_back(mistake);
             return shot;
         };
-        const FollowedRun run = Follow(shown + hidden + back, script);
+        const FollowedRun run = Follow(pictures, script);
+        const auto onWall = [&](int i) {
+            const cv::Rect2f& wall = c.mistaken ? mistake : photographBox;
+            return run.delivered[i] && wall.contains(cv::Point2f(*run.delivered[i]));
+        };
         const int found = run.FirstFound();
         ASSERT_GE(found, 0);
-        EXPECT_LE(found, 6);
-        for (int i = 0; i < shown + hidden + back; ++i) {
-            if (run.delivered[i]) {
-                EXPECT_FALSE(wall.contains(cv::Point2f(*run.delivered[i]))) << "a point on the wall at " << i;
+        // A mistaken face at the start is given up after three searches that do not find it again.
+        EXPECT_LE(found, c.mistaken ? 3 * FoundWithin : FoundWithin);
+        EXPECT_LE(run.FirstMissing(shown), shown + 1) << "a hidden face is lost at once";
+        EXPECT_EQ(run.Missing(shown + 2, shown + c.quiet), c.quiet - 2) << "a point while the face is hidden";
+        int again = shown + hidden;
+        while (again < pictures && (!run.delivered[again] || onWall(again)))
+            ++again;
+        ASSERT_LT(again, pictures) << "the face was not found again";
+        EXPECT_LT(again - (shown + hidden), c.againWithin) << "pictures until the face is followed again";
+        EXPECT_LE(cv::norm(*run.delivered[again] - *run.truth[again]), 1.0) << "found again on another spot";
+        EXPECT_EQ(run.Missing(again, pictures), 0);
+        EXPECT_LE(run.RmsError(again, pictures), 0.5);
+        for (int i = 0; i < pictures; ++i) {
+            if (i < shown + c.quiet || i >= again) {
+                EXPECT_FALSE(onWall(i)) << "a point on the wall at " << i;
             }
         }
-        EXPECT_LE(run.FirstMissing(shown), shown + 1) << "a hidden face is lost at once";
-        EXPECT_EQ(run.Missing(shown + 2, shown + hidden), hidden - 2) << "no point while the face is hidden";
-        const int again = run.FirstFound(shown + hidden);
-        ASSERT_GE(again, 0) << "the face was not found again";
-        EXPECT_LT(again - (shown + hidden), 10) << "pictures until the face is followed again";
-        EXPECT_LE(cv::norm(*run.delivered[again] - *run.truth[again]), 1.0) << "found again on another spot";
-        EXPECT_EQ(run.Missing(again, shown + hidden + back), 0);
-        EXPECT_LE(run.RmsError(again, shown + hidden + back), 0.5);
     }
 }
 
