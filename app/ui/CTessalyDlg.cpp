@@ -709,9 +709,18 @@ MessageAnswer CTessalyDlg::ShowMessageBox(int stringId, const std::string& text,
     }
     if (messageBoxHandler)
         return messageBoxHandler(stringId, message, buttons, icon);
-    QWidget* owner = miniPanel && miniPanel->isVisible() ? static_cast<QWidget*>(miniPanel.get())
-                                                         : (isVisible() ? this : nullptr);
-    return RunMessageBox(owner, message, buttons, icon);
+    return RunMessageBox(MessageOwner(), message, buttons, icon);
+}
+
+QWidget* CTessalyDlg::MessageOwner()
+{
+    // Over the full-screen pointing test a box owned by any other window could open behind it, unseen,
+    // while it holds the input.
+    if (pointingWindow && pointingWindow->isVisible())
+        return pointingWindow.get();
+    if (miniPanel && miniPanel->isVisible())
+        return miniPanel.get();
+    return isVisible() ? this : nullptr;
 }
 
 void CTessalyDlg::ShowMotionMode(bool relative)

@@ -152,6 +152,9 @@ public:
     // The pointing test's window, full-screen over everything (the settings sheet too); made on first use.
     void OpenPointingTest();
     pointing::PointingTestWindow* PointingTest() { return pointingWindow.get(); }
+    // The window a message box is shown over: the one on top of Tessaly's (the pointing test, the mini
+    // panel or this one); none while none is shown.
+    QWidget* MessageOwner();
     // The profile box from the profile list, on the current profile.
     void RefreshProfileCombo();
     // The status bars' hot-key parts of both windows, from the hot-key table.

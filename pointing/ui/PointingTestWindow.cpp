@@ -170,7 +170,10 @@ void PointingTestWindow::Cancel()
     canvas->run = nullptr;
     run.reset();
     pages->setCurrentWidget(firstPage);
-    resultsLabel->setText(tr("The run was cancelled; nothing of it was kept."));
+    // The last finished run's results stay, below the note.
+    ShowResults();
+    resultsLabel->setText(tr("<p><b>The run was cancelled; nothing of it was kept.</b></p>") +
+                          (figures ? resultsLabel->text() : QString()));
     startButton->setFocus();
 }
 

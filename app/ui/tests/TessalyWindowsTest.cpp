@@ -258,6 +258,8 @@ void TessalyWindowsTest::trayMenuOpensThePointingTestAndApplyMarksTheProfile()
     pointing::PointingTestWindow* test = window.PointingTest();
     QVERIFY(test != nullptr && test->isVisible() && test->isFullScreen());
     QCOMPARE(test->windowModality(), Qt::ApplicationModal);
+    // A message now comes over the test, not behind it.
+    QCOMPARE(window.MessageOwner(), static_cast<QWidget*>(test));
 
     // A run on the virtual clock, hands-free as far as the window can tell: clicks where the pointer is.
     test->StartRun(5);
@@ -284,6 +286,7 @@ void TessalyWindowsTest::trayMenuOpensThePointingTestAndApplyMarksTheProfile()
 
     test->close();
     QVERIFY(!test->isVisible());
+    QCOMPARE(window.MessageOwner(), static_cast<QWidget*>(&window));
 
     // Applying a suggestion sets both speeds and the smoothing in the current profile, which is then
     // modified (and saved as its other changes are).
