@@ -16,6 +16,8 @@ trap cleanup EXIT
 cp "$1" "$folder/tessaly"
 mkdir "$folder/Profiles"
 export TESSALY_CAMERA_SOURCE=demo
+# Settings of their own, so that nothing of the user's is read or changed.
+export XDG_CONFIG_HOME=$folder/config
 openbox >/dev/null 2>&1 & wm=$!
 locks=$XDG_RUNTIME_DIR/quillon
 mkdir -p -m 700 "$locks"
