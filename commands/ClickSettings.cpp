@@ -2,6 +2,8 @@
 
 #include "KeyNames.h"
 
+#include "platform/Translatable.h"
+
 namespace tessaly {
 
 namespace {
@@ -63,21 +65,21 @@ std::string CommandName(int slot)
 {
     switch (slot) {
     case SlotLeftClick:
-        return "left click";
+        return TESSALY_TRANSLATABLE("Commands", "left click");
     case SlotRightClick:
-        return "right click";
+        return TESSALY_TRANSLATABLE("Commands", "right click");
     case SlotMiddleClick:
-        return "center click";
+        return TESSALY_TRANSLATABLE("Commands", "center click");
     case SlotCenter:
-        return "center";
+        return TESSALY_TRANSLATABLE("Commands", "center");
     case SlotScroll:
-        return "scroll";
+        return TESSALY_TRANSLATABLE("Commands", "scroll");
     case SlotPause:
-        return "pause";
+        return TESSALY_TRANSLATABLE("Commands", "pause");
     case SlotPrecision:
-        return "precision";
+        return TESSALY_TRANSLATABLE("Commands", "precision");
     default:
-        return "Unknown hot key";
+        return TESSALY_TRANSLATABLE("Commands", "Unknown hot key");
     }
 }
 

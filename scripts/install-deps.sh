@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config dpkg-dev file clang libclang-rt-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-multimedia-dev qt6-svg-dev
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-multimedia-dev
+    qt6-svg-dev
     libxerces-c-dev libopencv-dev opencv-data
     xvfb xauth x11-utils xinput xdotool openbox imagemagick
     libx11-dev libxtst-dev libxi-dev libxrandr-dev

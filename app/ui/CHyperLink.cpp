@@ -3,6 +3,7 @@
 #include "TargetStyle.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -92,35 +93,42 @@ QString CHyperLink::ErrorText(int result)
 {
     switch (result) {
     case 0:
-        return QStringLiteral("The operating system is out\nof memory or resources.");
+        return QCoreApplication::translate("CHyperLink",
+                                           "The operating system is out\nof memory or resources.");
     case 2:
-        return QStringLiteral("The specified file was not found.");
+        return QCoreApplication::translate("CHyperLink", "The specified file was not found.");
     case 3:
-        return QStringLiteral("The specified path was not found.");
+        return QCoreApplication::translate("CHyperLink", "The specified path was not found.");
     case 5:
-        return QStringLiteral("The operating system denied\naccess to the specified file.");
+        return QCoreApplication::translate("CHyperLink",
+                                           "The operating system denied\naccess to the specified file.");
     case 8:
-        return QStringLiteral("There was not enough memory to complete the operation.");
+        return QCoreApplication::translate("CHyperLink",
+                                           "There was not enough memory to complete the operation.");
     case 11:
-        return QStringLiteral("The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
+        return QCoreApplication::translate(
+            "CHyperLink", "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
     case 26:
-        return QStringLiteral("A sharing violation occurred. ");
+        return QCoreApplication::translate("CHyperLink", "A sharing violation occurred. ");
     case 27:
-        return QStringLiteral("The filename association is\nincomplete or invalid.");
+        return QCoreApplication::translate("CHyperLink",
+                                           "The filename association is\nincomplete or invalid.");
     case 28:
-        return QStringLiteral("The DDE transaction could not\nbe completed because the request timed out.");
+        return QCoreApplication::translate(
+            "CHyperLink", "The DDE transaction could not\nbe completed because the request timed out.");
     case 29:
-        return QStringLiteral("The DDE transaction failed.");
+        return QCoreApplication::translate("CHyperLink", "The DDE transaction failed.");
     case 30:
         return QStringLiteral(
             "The DDE transaction could not\nbe completed because other DDE transactions\nwere "
             "being processed.");
     case 31:
-        return QStringLiteral("There is no application associated\nwith the given filename extension.");
+        return QCoreApplication::translate(
+            "CHyperLink", "There is no application associated\nwith the given filename extension.");
     case 32:
-        return QStringLiteral("The specified dynamic-link library was not found.");
+        return QCoreApplication::translate("CHyperLink", "The specified dynamic-link library was not found.");
     default:
-        return QStringLiteral("Unknown Error (%1) occurred.").arg(result);
+        return QCoreApplication::translate("CHyperLink", "Unknown Error (%1) occurred.").arg(result);
     }
 }
 
@@ -135,7 +143,8 @@ void CHyperLink::Follow()
         return;
     }
     QApplication::beep();
-    const QString message = QStringLiteral("Unable to open hyperlink:\n\n") + ErrorText(result);
+    const QString message =
+        QCoreApplication::translate("CHyperLink", "Unable to open hyperlink:\n\n") + ErrorText(result);
     if (errorReporter)
         errorReporter(message);
     else

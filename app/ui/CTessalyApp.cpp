@@ -12,6 +12,7 @@
 #include "CameraSourceChoice.h"
 #include "FileLocks.h"
 #include "InputChoice.h"
+#include "LanguageFile.h"
 #include "LanguageList.h"
 #include "Priority.h"
 #include "ProgramFolders.h"
@@ -153,10 +154,10 @@ CTessalyApp::CTessalyApp()
 
 CTessalyApp::~CTessalyApp() = default;
 
-std::map<int, std::string> CTessalyApp::LoadLanguage(const QString& path, QTranslator& translator)
+std::map<int, std::string> CTessalyApp::StringTableTexts(const QTranslator& translator)
 {
     std::map<int, std::string> texts;
-    if (!translator.load(path))
+    if (translator.isEmpty())
         return texts;
     // Each text is translated from its English original in the string table's context.
     for (int id : StringTable::Ids()) {
@@ -214,14 +215,12 @@ int CTessalyApp::InitInstance()
     std::error_code ignored;
     std::filesystem::current_path(user.folder, ignored);
 
-    const std::string language = store.GetString("Settings", "LanguageDll", "tessaly.exe");
-    translator = std::make_unique<QTranslator>();
-    std::map<int, std::string> texts =
-        LoadLanguage(QString::fromStdString((programData / LanguageFolder / language).string()), *translator);
-    if (!translator->isEmpty()) {
-        QCoreApplication::installTranslator(translator.get());
-        StringTable::InstallLanguage(std::move(texts));
-    }
+    // The language chosen on the Setup page; a file that is missing, broken or not ours leaves English.
+    language = std::make_unique<platform::qt::ApplicationLanguage>(platform::qt::ChosenLanguageFile(
+        QString::fromStdString(programData.string()),
+        QString::fromStdString(store.GetString(LanguageSection, LanguageValue, ""))));
+    if (language->Installed())
+        StringTable::InstallLanguage(StringTableTexts(language->Texts()));
     for (const std::string& problem : userFolderProblems)
         QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
                              QString::fromStdString(problem));

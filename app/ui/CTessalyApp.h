@@ -9,6 +9,10 @@
 
 class QTranslator;
 
+namespace platform::qt {
+class ApplicationLanguage;
+}
+
 namespace platform {
 class NamedLock;
 }
@@ -34,15 +38,14 @@ public:
     // The whole program; returns its exit status.
     int InitInstance();
 
-    // The texts of a language file (a Qt translation file at path, in the folder "Language" of the program's
-    // data) by string id; empty when the file cannot be read. The translator holds the file for the
-    // windows' own texts.
-    static std::map<int, std::string> LoadLanguage(const QString& path, QTranslator& translator);
+    // The string table's texts in a loaded language file (a Qt translation file in the folder "Language" of
+    // the program's data) by string id; empty for none.
+    static std::map<int, std::string> StringTableTexts(const QTranslator& translator);
 
 private:
     std::unique_ptr<platform::linux_desktop::FileLocks> locks;
     std::unique_ptr<platform::NamedLock> instanceGuard;
-    std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<platform::qt::ApplicationLanguage> language;
 };
 
 } // namespace tessaly

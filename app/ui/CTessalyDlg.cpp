@@ -675,9 +675,9 @@ void CTessalyDlg::RefreshStatusTexts()
 {
     const auto& slots = core->Clicks().slots;
     const std::array<QString, 3> texts{
-        QStringLiteral("L Click: %1").arg(QString::fromStdString(slots[SlotLeftClick].GetText())),
-        QStringLiteral("Pause: %1").arg(QString::fromStdString(slots[SlotPause].GetText())),
-        QStringLiteral("Center: %1").arg(QString::fromStdString(slots[SlotCenter].GetText())),
+        tr("L Click: %1").arg(QString::fromStdString(slots[SlotLeftClick].GetText())),
+        tr("Pause: %1").arg(QString::fromStdString(slots[SlotPause].GetText())),
+        tr("Center: %1").arg(QString::fromStdString(slots[SlotCenter].GetText())),
     };
     for (std::size_t part = 0; part < texts.size(); ++part)
         statusParts->SetText(static_cast<int>(part), texts[part]);

@@ -39,17 +39,17 @@ void CTrayDialog::SetTrayTip(const QString& newTip)
 void CTrayDialog::SetTrayMenu(int item)
 {
     defaultItem = item;
-    trayMenu = std::make_unique<QMenu>(QStringLiteral("Tray Menu"));
+    trayMenu = std::make_unique<QMenu>(QCoreApplication::translate("CTrayDialog", "Tray Menu"));
     const auto add = [this](const QString& text, int command) {
         QAction* action = trayMenu->addAction(text);
         connect(action, &QAction::triggered, this, [this, command] { OnTrayCommand(command); });
         return action;
     };
-    QAction* restore = add(QStringLiteral("&Restore"), ID_TRAY_RESTORE);
-    add(QStringLiteral("&About"), ID_TRAY_ABOUT);
-    add(QStringLiteral("Pointing &Test..."), ID_TRAY_POINTING_TEST);
+    QAction* restore = add(QCoreApplication::translate("CTrayDialog", "&Restore"), ID_TRAY_RESTORE);
+    add(QCoreApplication::translate("CTrayDialog", "&About"), ID_TRAY_ABOUT);
+    add(QCoreApplication::translate("CTrayDialog", "Pointing &Test..."), ID_TRAY_POINTING_TEST);
     trayMenu->addSeparator();
-    add(QStringLiteral("&Exit"), ID_APP_EXIT);
+    add(QCoreApplication::translate("CTrayDialog", "&Exit"), ID_APP_EXIT);
     const QList<QAction*> actions = trayMenu->actions();
     trayMenu->setDefaultAction(defaultItem >= 0 && defaultItem < actions.size() ? actions[defaultItem]
                                                                                 : restore);

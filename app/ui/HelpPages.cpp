@@ -5,6 +5,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 
 namespace tessaly {
 
@@ -22,7 +24,15 @@ HelpPages::~HelpPages() = default;
 
 QString HelpPages::IndexPath() const
 {
-    return QDir(dataFolder).filePath(QStringLiteral("Help/tq-index.html"));
+    // The chosen language's page ("Help/de/tq-index.html", "Help/pt_BR/..."), else the English one.
+    const QDir help(QDir(dataFolder).filePath(QStringLiteral("Help")));
+    const QString locale = QLocale().name();
+    for (const QString& language : {locale, locale.section(QLatin1Char('_'), 0, 0)}) {
+        const QString page = help.filePath(language + QStringLiteral("/tq-index.html"));
+        if (!language.isEmpty() && QFileInfo(page).isFile())
+            return page;
+    }
+    return help.filePath(QStringLiteral("tq-index.html"));
 }
 
 void HelpPages::Open()

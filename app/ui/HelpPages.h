@@ -14,7 +14,8 @@ class PageWindow;
 
 namespace tessaly {
 
-// The help that comes with the program ("Help/tq-index.html" in its data folder): opened by the desktop's
+// The help that comes with the program ("Help/tq-index.html" in its data folder, in the chosen language's
+// subfolder where it has one): opened by the desktop's
 // browser, or, where none can be launched, in a page window of the program's own. Window thread.
 class HelpPages
 {

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -234,7 +235,9 @@ void CClickingPropertyPage::FillSwitchLists()
     for (QComboBox* list : {switchOne, switchTwo}) {
         const QSignalBlocker block(list);
         for (int slot : SwitchSlots) {
-            const QString text = slot < 0 ? tr("<Disabled>") : QString::fromStdString(CommandName(slot));
+            const QString text = slot < 0
+                                     ? tr("<Disabled>")
+                                     : QCoreApplication::translate("Commands", CommandName(slot).c_str());
             list->addItem(text, slot);
         }
     }

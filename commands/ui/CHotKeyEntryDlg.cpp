@@ -8,6 +8,7 @@
 #include "platform/MessageTarget.h"
 #include "platform/WindowMessages.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPointer>
@@ -15,6 +16,14 @@
 #include <QVBoxLayout>
 
 namespace tessaly {
+
+namespace {
+// A command's name in the chosen language.
+std::string CommandText(int slot)
+{
+    return QCoreApplication::translate("Commands", CommandName(slot).c_str()).toStdString();
+}
+} // namespace
 
 // The dialog as the capture's receiver: events may be posted from the capture's thread and reach the
 // dialog later on the window thread, or nowhere once it has gone.
@@ -46,7 +55,7 @@ CHotKeyEntryDlg::CHotKeyEntryDlg(RunningProgram& program, platform::MessageTarge
       keyboard(program.Keyboard()), slot(slot), isClick(isClick),
       captured(program.Clicks().slots[slot].GetCode()), target(std::make_unique<CaptureTarget>(this))
 {
-    setWindowTitle(QStringLiteral("Hotkey Entry"));
+    setWindowTitle(tr("Hotkey Entry"));
     prompt = new QLabel(this);
     prompt->setObjectName(QStringLiteral("control1100"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -65,7 +74,7 @@ CHotKeyEntryDlg::~CHotKeyEntryDlg()
 
 void CHotKeyEntryDlg::ShowPrompt(std::uint32_t code)
 {
-    prompt->setText(QString::fromStdString(program.Text(MsgPressHotkey) + " " + CommandName(slot) + " : " +
+    prompt->setText(QString::fromStdString(program.Text(MsgPressHotkey) + " " + CommandText(slot) + " : " +
                                            KeyText(code)));
 }
 
@@ -128,7 +137,7 @@ void CHotKeyEntryDlg::OnOK()
             keyboard->SetHotKeys(clicks);
     } else {
         const std::string key = conflict <= SlotMiddleClick ? KeyName(virtualKey) : KeyText(captured);
-        const std::string command = CommandName(conflict);
+        const std::string command = CommandText(conflict);
         program.Tell(MsgKeyAssigned, {key, command});
     }
     done(QDialog::Accepted);

@@ -1,6 +1,7 @@
 // Ostrevo, the dwell-click toolbar: one per user, its window, and the real desktop behind it.
 #include "COstrevoDlg.h"
 #include "InputChoice.h"
+#include "LanguageFile.h"
 #include "LinkTessalyFinder.h"
 #include "ProgramFolders.h"
 #include "QtMonitors.h"
@@ -63,6 +64,10 @@ int main(int argc, char* argv[])
     platform::qt::QtMonitors screens;
     const QSettings tessalySettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillon"),
                                     QStringLiteral("Tessaly"));
+    // Ostrevo speaks the language chosen on Tessaly's Setup page, from the next start on as Tessaly does.
+    const QString dataFolder = QString::fromStdString(platform::linux_desktop::ProgramDataFolder().string());
+    const platform::qt::ApplicationLanguage language(platform::qt::ChosenLanguageFile(
+        dataFolder, tessalySettings.value(QStringLiteral("Settings/LanguageDll")).toString()));
     const SessionKind session = DetectSession(std::getenv("XDG_SESSION_TYPE"), std::getenv("WAYLAND_DISPLAY"),
                                               std::getenv("DISPLAY"));
     const auto input = InputChoice::Choose(
@@ -88,8 +93,7 @@ int main(int argc, char* argv[])
         told.emplace(input->Desktop());
     platform::DesktopInput& desktop = told ? static_cast<platform::DesktopInput&>(*told) : input->Desktop();
     // The sounds come with the program: beside it in a build tree, in its data folder once installed.
-    ostrevo::QtSoundPlayer sounds(
-        QString::fromStdString(platform::linux_desktop::ProgramDataFolder().string()));
+    ostrevo::QtSoundPlayer sounds(dataFolder);
     ostrevo::LinkTessalyFinder tessaly(link);
     // The toolbar works in Qt's logical pixels, the X server in device pixels; Wayland's back ends work in
     // the compositor's logical pixels already.

@@ -10,6 +10,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Timers.h"
+#include "platform/Translatable.h"
 
 #include <cstdint>
 #include <optional>
@@ -68,8 +69,9 @@ public:
     static constexpr int ClickWaitMs = 100;
     static constexpr int RaiseEveryTicks = 20;
     static constexpr int MaxMonitors = 20;
-    static constexpr const char* QuitText = "Are you sure you want to quit Ostrevo?";
-    static constexpr const char* QuitCaption = "Confirm";
+    static constexpr const char* QuitText =
+        TESSALY_TRANSLATABLE("Toolbar", "Are you sure you want to quit Ostrevo?");
+    static constexpr const char* QuitCaption = TESSALY_TRANSLATABLE("Toolbar", "Confirm");
 
     Toolbar(const ToolbarServices& services, bool canUseSendInput);
 

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,8 +34,9 @@ public:
     {
         // The outlines run one pixel past their rectangles, as QPainter draws them.
         setFixedSize(kind == ClickTime ? QSize(42, 22) : QSize(22, 22));
-        setAccessibleName(kind == ClickTime ? QStringLiteral("Preview of the click time")
-                                            : QStringLiteral("Preview of the movement threshold"));
+        setAccessibleName(kind == ClickTime
+                              ? QCoreApplication::translate("CConfig", "Preview of the click time")
+                              : QCoreApplication::translate("CConfig", "Preview of the movement threshold"));
     }
 
 protected:
@@ -97,30 +99,29 @@ CConfig::CConfig(Toolbar& toolbar)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(QStringLiteral("Ostrevo Options"));
+    setWindowTitle(tr("Ostrevo Options"));
     const OstrevoSettings& settings = toolbar.Settings();
 
-    auto* title = new QLabel(QStringLiteral("Ostrevo Options"), this);
+    auto* title = new QLabel(tr("Ostrevo Options"), this);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
 
     // The click time is in ticks of 0.1 s; the slider offers what the stored value may hold, 0.1 to 5 s.
-    clickTime = Slider(this, MinClickTime, MaxClickTime, settings.clickTime, QStringLiteral("Click time"));
-    moveLimit =
-        Slider(this, MinMoveLimit, MaxMoveLimit, settings.moveLimit, QStringLiteral("Movement threshold"));
+    clickTime = Slider(this, MinClickTime, MaxClickTime, settings.clickTime, tr("Click time"));
+    moveLimit = Slider(this, MinMoveLimit, MaxMoveLimit, settings.moveLimit, tr("Movement threshold"));
     clickTimeValue = new QLabel(this);
     moveLimitValue = new QLabel(this);
-    clickTimeValue->setAccessibleName(QStringLiteral("Click time"));
-    moveLimitValue->setAccessibleName(QStringLiteral("Movement threshold"));
+    clickTimeValue->setAccessibleName(tr("Click time"));
+    moveLimitValue->setAccessibleName(tr("Movement threshold"));
     connect(clickTime, &QSlider::valueChanged, this, &CConfig::SlidersMoved);
     connect(moveLimit, &QSlider::valueChanged, this, &CConfig::SlidersMoved);
 
     auto* grid = new QGridLayout;
-    SliderRows(grid, 0, new QLabel(QStringLiteral("Click Time (Seconds)"), this), clickTimeValue, clickTime,
+    SliderRows(grid, 0, new QLabel(tr("Click Time (Seconds)"), this), clickTimeValue, clickTime,
                QStringLiteral(".1"), QStringLiteral("5"));
-    SliderRows(grid, 2, new QLabel(QStringLiteral("Movement Threshold (Pixels)"), this), moveLimitValue,
-               moveLimit, QStringLiteral("2"), QStringLiteral("20"));
+    SliderRows(grid, 2, new QLabel(tr("Movement Threshold (Pixels)"), this), moveLimitValue, moveLimit,
+               QStringLiteral("2"), QStringLiteral("20"));
     clickTimePreview = new Preview(Preview::ClickTime, toolbar, this);
     moveLimitPreview = new Preview(Preview::MoveLimit, toolbar, this);
     grid->addWidget(clickTimePreview, 1, 1, Qt::AlignCenter);
@@ -141,18 +142,14 @@ CConfig::CConfig(Toolbar& toolbar)
         return std::pair{box, group};
     };
     // Any stored size other than 1 to 3 checks none (the store's values are clamped, so it does not occur).
-    const auto [sizeBox, sizeGroup] = radioGroup(
-        QStringLiteral("Size"), {QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")},
-        sizes, settings.appSize - 1);
+    const auto [sizeBox, sizeGroup] =
+        radioGroup(tr("Size"), {tr("Small"), tr("Medium"), tr("Large")}, sizes, settings.appSize - 1);
     // The order of the float buttons is On, Off, Always On: FloatMode 0, 1, 2.
-    const auto [floatBox, floatGroup] =
-        radioGroup(QStringLiteral("Float Over Windows"),
-                   {QStringLiteral("On"), QStringLiteral("Off"), QStringLiteral("Always On")}, floats,
-                   settings.floatMode);
-    floats[0]->setAccessibleDescription(QStringLiteral("The toolbar floats over other windows"));
-    floats[1]->setAccessibleDescription(QStringLiteral("Other windows may cover the toolbar"));
-    floats[2]->setAccessibleDescription(
-        QStringLiteral("The toolbar comes back over other windows every 2 seconds"));
+    const auto [floatBox, floatGroup] = radioGroup(
+        tr("Float Over Windows"), {tr("On"), tr("Off"), tr("Always On")}, floats, settings.floatMode);
+    floats[0]->setAccessibleDescription(tr("The toolbar floats over other windows"));
+    floats[1]->setAccessibleDescription(tr("Other windows may cover the toolbar"));
+    floats[2]->setAccessibleDescription(tr("The toolbar comes back over other windows every 2 seconds"));
     connect(sizeGroup, &QButtonGroup::idClicked, this, [this](int id) { session.SetAppSize(id + 1); });
     connect(floatGroup, &QButtonGroup::idClicked, this, [this](int id) { session.SetFloatMode(id); });
     auto* groups = new QHBoxLayout;
@@ -170,30 +167,28 @@ CConfig::CConfig(Toolbar& toolbar)
         floatNote->setWordWrap(true);
     }
 
-    sound = new QCheckBox(QStringLiteral("Click Sound"), this);
+    sound = new QCheckBox(tr("Click Sound"), this);
     sound->setChecked(settings.doSound == 1);
     connect(sound, &QCheckBox::toggled, this, [this](bool on) { session.SetClickSound(on); });
-    clicking = new QCheckBox(QStringLiteral("Win2k/XP Clicking"), this);
-    clicking->setAccessibleDescription(
-        QStringLiteral("Clicks as synthesized input, with a pause inside each click"));
+    clicking = new QCheckBox(tr("Win2k/XP Clicking"), this);
+    clicking->setAccessibleDescription(tr("Clicks as synthesized input, with a pause inside each click"));
     clicking->setChecked(session.SynthesizedClickingOffered() && settings.clickingType2KXP == 1);
     clicking->setEnabled(session.SynthesizedClickingOffered());
     connect(clicking, &QCheckBox::toggled, this, [this](bool on) { session.SetSynthesizedClicking(on); });
-    largeTargets = new QCheckBox(QStringLiteral("Large targets"), this);
-    largeTargets->setAccessibleDescription(
-        QStringLiteral("Makes every button at least 44 pixels wide and high"));
+    largeTargets = new QCheckBox(tr("Large targets"), this);
+    largeTargets->setAccessibleDescription(tr("Makes every button at least 44 pixels wide and high"));
     largeTargets->setChecked(settings.largeTargets == 1);
     connect(largeTargets, &QCheckBox::toggled, this, [this](bool on) { session.SetLargeTargets(on); });
-    dwellRing = new QCheckBox(QStringLiteral("Dwell ring"), this);
+    dwellRing = new QCheckBox(tr("Dwell ring"), this);
     dwellRing->setAccessibleDescription(
-        QStringLiteral("A ring beside the pointer fills while a dwell counts down to its click"));
+        tr("A ring beside the pointer fills while a dwell counts down to its click"));
     dwellRing->setChecked(settings.dwellRing == 1);
     connect(dwellRing, &QCheckBox::toggled, this, [this](bool on) { session.SetDwellRing(on); });
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -34,28 +34,40 @@ struct SlotName
     const char* action; // the click a click button makes, else empty
 };
 constexpr SlotName SlotNames[] = {
-    {Slot::OnOff, "Dwell clicking", ""},
-    {Slot::Single, "Left click", "a left click"},
-    {Slot::Double, "Double click", "a double click"},
-    {Slot::Drag, "Drag", "a drag"},
-    {Slot::Right, "Right click", "a right click"},
-    {Slot::Options, "Options", ""},
-    {Slot::Quit, "Quit Ostrevo", ""},
+    {Slot::OnOff, QT_TRANSLATE_NOOP("COstrevoDlg", "Dwell clicking"), ""},
+    {Slot::Single, QT_TRANSLATE_NOOP("COstrevoDlg", "Left click"),
+     QT_TRANSLATE_NOOP("COstrevoDlg", "a left click")},
+    {Slot::Double, QT_TRANSLATE_NOOP("COstrevoDlg", "Double click"),
+     QT_TRANSLATE_NOOP("COstrevoDlg", "a double click")},
+    {Slot::Drag, QT_TRANSLATE_NOOP("COstrevoDlg", "Drag"), QT_TRANSLATE_NOOP("COstrevoDlg", "a drag")},
+    {Slot::Right, QT_TRANSLATE_NOOP("COstrevoDlg", "Right click"),
+     QT_TRANSLATE_NOOP("COstrevoDlg", "a right click")},
+    {Slot::Options, QT_TRANSLATE_NOOP("COstrevoDlg", "Options"), ""},
+    {Slot::Quit, QT_TRANSLATE_NOOP("COstrevoDlg", "Quit Ostrevo"), ""},
 };
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("COstrevoDlg", text);
+}
 
 QString ClickState(ButtonLook look, const char* action)
 {
-    const QString what = QString::fromLatin1(action);
+    const QString what = Tr(action);
     switch (look) {
     case ButtonLook::Armed:
-        return QStringLiteral("Armed: the next dwell makes %1; choose it again to make it the default")
+        //: %1 is a click such as "a left click".
+        return Tr(QT_TRANSLATE_NOOP("COstrevoDlg",
+                                    "Armed: the next dwell makes %1; choose it again to make it the default"))
             .arg(what);
     case ButtonLook::Default:
-        return QStringLiteral("Default: every dwell makes %1").arg(what);
+        //: %1 is a click such as "a left click".
+        return Tr(QT_TRANSLATE_NOOP("COstrevoDlg", "Default: every dwell makes %1")).arg(what);
     case ButtonLook::Normal:
         break;
     }
-    return QStringLiteral("Arms %1 for the next dwell").arg(what);
+    //: %1 is a click such as "a left click".
+    return Tr(QT_TRANSLATE_NOOP("COstrevoDlg", "Arms %1 for the next dwell")).arg(what);
 }
 
 // A slot button as assistive technology sees it: a button with its own check state and one action, press.
@@ -155,18 +167,17 @@ COstrevoDlg::COstrevoDlg(const DialogServices& services)
         auto* button = new SlotButton(this, slot != Slot::Options && slot != Slot::Quit);
         for (const SlotName& named : SlotNames)
             if (named.slot == slot)
-                button->setAccessibleName(QString::fromLatin1(named.name));
+                button->setAccessibleName(Tr(named.name));
         connect(button, &QAbstractButton::clicked, this, [this, slot] { toolbar->OnButtonClicked(slot); });
         buttons[static_cast<std::size_t>(slot)] = button;
     }
     moveHandle = new QLabel(this);
     // The handle passes the mouse through, so a press on it moves the toolbar like the background does.
     moveHandle->setAttribute(Qt::WA_TransparentForMouseEvents);
-    moveHandle->setAccessibleName(QStringLiteral("Move handle"));
-    moveHandle->setAccessibleDescription(
-        QStringLiteral("Drag here, or dwell with a drag, to move the toolbar"));
-    Button(Slot::Options)->setAccessibleDescription(QStringLiteral("Opens Ostrevo's options"));
-    Button(Slot::Quit)->setAccessibleDescription(QStringLiteral("Asks whether to quit Ostrevo"));
+    moveHandle->setAccessibleName(tr("Move handle"));
+    moveHandle->setAccessibleDescription(tr("Drag here, or dwell with a drag, to move the toolbar"));
+    Button(Slot::Options)->setAccessibleDescription(tr("Opens Ostrevo's options"));
+    Button(Slot::Quit)->setAccessibleDescription(tr("Asks whether to quit Ostrevo"));
 }
 
 COstrevoDlg::~COstrevoDlg()
@@ -226,8 +237,8 @@ void COstrevoDlg::ShowImages(const ButtonImages& state)
 {
     shown = state;
     Button(Slot::OnOff)
-        ->SetState(state.dwellOn, state.dwellOn ? QStringLiteral("On: a resting pointer clicks")
-                                                : QStringLiteral("Off: only this button reacts to a dwell"));
+        ->SetState(state.dwellOn, state.dwellOn ? tr("On: a resting pointer clicks")
+                                                : tr("Off: only this button reacts to a dwell"));
     const std::pair<Slot, ButtonLook> looks[] = {{Slot::Single, state.single},
                                                  {Slot::Double, state.doubleClick},
                                                  {Slot::Drag, state.drag},
@@ -296,8 +307,10 @@ void COstrevoDlg::SetMouseCapture(bool captured)
 
 void COstrevoDlg::AskQuit(const std::string& text, const std::string& caption)
 {
-    question = new QMessageBox(QMessageBox::Question, QString::fromStdString(caption),
-                               QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, this);
+    // The toolbar's core keeps its texts in English; they are translated here, where they are shown.
+    question = new QMessageBox(QMessageBox::Question, QCoreApplication::translate("Toolbar", caption.c_str()),
+                               QCoreApplication::translate("Toolbar", text.c_str()),
+                               QMessageBox::Yes | QMessageBox::No, this);
     question->setAttribute(Qt::WA_DeleteOnClose);
     // Window-modal: the toolbar's buttons wait while the timer and the dwell clicks go on.
     connect(question, &QMessageBox::finished, this,

@@ -4,6 +4,7 @@
 
 #include "platform/CameraSources.h"
 #include "platform/Clock.h"
+#include "platform/Translatable.h"
 
 #include <functional>
 #include <memory>
@@ -50,11 +51,15 @@ private:
 void AddStandardSources(CameraSourceCatalog& catalog, const Clock& clock, VideoDeviceFolders folders = {});
 
 // The labels the standard sources show; the list translates them.
-inline constexpr const char AnyWebcamLabel[] = "Any webcam (the first one found)";
-inline constexpr const char DemoCameraLabel[] = "Demo camera (a simulated head)";
-inline constexpr const char RecordedSessionLabel[] = "Recorded session...";
-inline constexpr const char FaceLabelText[] = "Face (no marker)";
-inline constexpr const char VideoFileLabel[] = "Video file...";
-inline constexpr const char FaceVideoFileLabel[] = "Face in a video file...";
+inline constexpr const char AnyWebcamLabel[] =
+    TESSALY_TRANSLATABLE("CameraSources", "Any webcam (the first one found)");
+inline constexpr const char DemoCameraLabel[] =
+    TESSALY_TRANSLATABLE("CameraSources", "Demo camera (a simulated head)");
+inline constexpr const char RecordedSessionLabel[] =
+    TESSALY_TRANSLATABLE("CameraSources", "Recorded session...");
+inline constexpr const char FaceLabelText[] = TESSALY_TRANSLATABLE("CameraSources", "Face (no marker)");
+inline constexpr const char VideoFileLabel[] = TESSALY_TRANSLATABLE("CameraSources", "Video file...");
+inline constexpr const char FaceVideoFileLabel[] =
+    TESSALY_TRANSLATABLE("CameraSources", "Face in a video file...");
 
 } // namespace platform::camera

@@ -10,11 +10,11 @@ namespace tessaly {
 
 CNewProfileDlg::CNewProfileDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("New Profile"));
-    auto* prompt = new QLabel(QStringLiteral("Enter a name for the profile."), this);
+    setWindowTitle(tr("New Profile"));
+    auto* prompt = new QLabel(tr("Enter a name for the profile."), this);
     edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("control1066"));
-    edit->setAccessibleName(QStringLiteral("Profile name"));
+    edit->setAccessibleName(tr("Profile name"));
     prompt->setBuddy(edit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     okButton = buttons->button(QDialogButtonBox::Ok);

@@ -1,6 +1,7 @@
 #include "CSetupPropertyPage.h"
 
 #include "CNewProfileDlg.h"
+#include "LanguageFile.h"
 #include "LargeTargets.h"
 #include "ProfileManager.h"
 #include "RunningProgram.h"
@@ -22,16 +23,13 @@ namespace tessaly {
 
 namespace {
 
-// A language file's own name is its translation of the built-in language's name.
+// A language file's own name; a file of another program, a broken or an unfinished one gives none.
 std::optional<std::string> ReadTranslationName(const std::filesystem::path& path)
 {
     QTranslator translator;
-    if (!translator.load(QString::fromStdString(path.string())))
+    if (!platform::qt::LoadLanguageFile(translator, QString::fromStdString(path.string())))
         return std::nullopt;
-    const QString name = translator.translate("StringTable", "English");
-    if (name.isEmpty())
-        return std::nullopt;
-    return name.toStdString();
+    return platform::qt::LanguageName(translator).toStdString();
 }
 
 QString Text(const std::string& text)

@@ -8,6 +8,7 @@
 #include "CTessalyApp.h"
 #include "CTessalyMiniDlg.h"
 #include "CTessalyPropertySheet.h"
+#include "LanguageFile.h"
 #include "LayoutCheck.h"
 #include "MainWindowHarness.h"
 #include "MessageBoxes.h"
@@ -232,15 +233,14 @@ int main(int argc, char** argv)
     }
     int count = static_cast<int>(arguments.size());
     QApplication application(count, arguments.data());
-    QTranslator translator;
+    // As the program installs it: its texts, Qt's own and, for Arabic, the right-to-left layout.
+    const platform::qt::ApplicationLanguage installed(language);
     if (!language.isEmpty()) {
-        std::map<int, std::string> texts = CTessalyApp::LoadLanguage(language, translator);
-        if (translator.isEmpty()) {
+        if (!installed.Installed()) {
             std::fprintf(stderr, "cannot load the language file %s\n", qPrintable(language));
             return 2;
         }
-        QCoreApplication::installTranslator(&translator);
-        StringTable::InstallLanguage(std::move(texts));
+        StringTable::InstallLanguage(CTessalyApp::StringTableTexts(installed.Texts()));
     }
     std::printf("language: %s\n", language.isEmpty() ? "built-in" : qPrintable(language));
     WindowLayoutTest test;
