@@ -169,6 +169,18 @@ std::map<int, std::string> CTessalyApp::StringTableTexts(const QTranslator& tran
     return texts;
 }
 
+std::unique_ptr<platform::qt::ApplicationLanguage>
+CTessalyApp::InstallChosenLanguage(const platform::SettingsStore& store,
+                                   const std::filesystem::path& programData)
+{
+    auto language = std::make_unique<platform::qt::ApplicationLanguage>(platform::qt::ChosenLanguageFile(
+        QString::fromStdString(programData.string()),
+        QString::fromStdString(store.GetString(LanguageSection, LanguageValue, ""))));
+    if (language->Installed())
+        StringTable::InstallLanguage(StringTableTexts(language->Texts()));
+    return language;
+}
+
 int CTessalyApp::InitInstance()
 {
     using namespace platform::linux_desktop;
@@ -216,11 +228,7 @@ int CTessalyApp::InitInstance()
     std::filesystem::current_path(user.folder, ignored);
 
     // The language chosen on the Setup page; a file that is missing, broken or not ours leaves English.
-    language = std::make_unique<platform::qt::ApplicationLanguage>(platform::qt::ChosenLanguageFile(
-        QString::fromStdString(programData.string()),
-        QString::fromStdString(store.GetString(LanguageSection, LanguageValue, ""))));
-    if (language->Installed())
-        StringTable::InstallLanguage(StringTableTexts(language->Texts()));
+    language = InstallChosenLanguage(store, programData);
     for (const std::string& problem : userFolderProblems)
         QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
                              QString::fromStdString(problem));

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,7 +16,8 @@ class ApplicationLanguage;
 
 namespace platform {
 class NamedLock;
-}
+class SettingsStore;
+} // namespace platform
 namespace platform::linux_desktop {
 class FileLocks;
 }
@@ -41,6 +43,10 @@ public:
     // The string table's texts in a loaded language file (a Qt translation file in the folder "Language" of
     // the program's data) by string id; empty for none.
     static std::map<int, std::string> StringTableTexts(const QTranslator& translator);
+    // Installs the language chosen on the Setup page (the stored "LanguageDll") from the folder "Language"
+    // of programData, the string table's texts included; a missing, broken or foreign file leaves English.
+    static std::unique_ptr<platform::qt::ApplicationLanguage>
+    InstallChosenLanguage(const platform::SettingsStore& store, const std::filesystem::path& programData);
 
 private:
     std::unique_ptr<platform::linux_desktop::FileLocks> locks;

@@ -1,8 +1,8 @@
 // Ostrevo, the dwell-click toolbar: one per user, its window, and the real desktop behind it.
 #include "COstrevoDlg.h"
 #include "InputChoice.h"
-#include "LanguageFile.h"
 #include "LinkTessalyFinder.h"
+#include "OstrevoLanguage.h"
 #include "ProgramFolders.h"
 #include "QtMonitors.h"
 #include "QtSettingsStore.h"
@@ -66,8 +66,7 @@ int main(int argc, char* argv[])
                                     QStringLiteral("Tessaly"));
     // Ostrevo speaks the language chosen on Tessaly's Setup page, from the next start on as Tessaly does.
     const QString dataFolder = QString::fromStdString(platform::linux_desktop::ProgramDataFolder().string());
-    const platform::qt::ApplicationLanguage language(platform::qt::ChosenLanguageFile(
-        dataFolder, tessalySettings.value(QStringLiteral("Settings/LanguageDll")).toString()));
+    const auto language = ostrevo::InstallTessalyLanguage(dataFolder);
     const SessionKind session = DetectSession(std::getenv("XDG_SESSION_TYPE"), std::getenv("WAYLAND_DISPLAY"),
                                               std::getenv("DISPLAY"));
     const auto input = InputChoice::Choose(

@@ -344,7 +344,7 @@ void COstrevoDlg::EndDialog()
         question->close();
     }
     close();
-    emit ended();
+    Q_EMIT ended();
 }
 
 void COstrevoDlg::mousePressEvent(QMouseEvent* event)

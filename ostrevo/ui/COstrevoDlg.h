@@ -103,7 +103,7 @@ public:
     void Pump() override;
     void EndDialog() override;
 
-signals:
+Q_SIGNALS:
     void ended();
 
 protected:

@@ -17,11 +17,9 @@ SAME_EVERYWHERE = {"Tessaly", "Ostrevo", "Veltrane", "OK", "Crestlet", "&Crestle
 # A translator who means a translation to equal its English (a word both languages share) says so in
 # the entry's translator comment.
 SAME_ON_PURPOSE = "same as English"
-# The windows whose texts come from more than one context; every other context is a window of its own.
-# The string table's texts are spread over many windows and take no part.
-WINDOWS = {
-    "tessaly::CTessalyDlg": ["tessaly::CTessalyDlg", "CTrayDialog"],
-}
+# The windows whose texts come from more than one context; every other context is a window (or menu) of
+# its own. The string table's texts are spread over many windows and take no part.
+WINDOWS = {}
 UNGROUPED = {"StringTable", "LanguageName", "Commands", "CameraSources", "CHyperLink"}
 
 NUMBERED = re.compile(r"%L?(\d)")
