@@ -255,6 +255,10 @@ with the given filename extension.</source>
         <source>&amp;Exit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pointing &amp;Test...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CameraSources</name>
@@ -330,6 +334,13 @@ with the given filename extension.</source>
     <message>
         <source>English</source>
         <extracomment>This language&apos;s own name, as its speakers write it (&quot;Deutsch&quot;, &quot;Français&quot;): the Setup page lists the language by it. Fill it in last: a language is offered once this entry is finished.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PointingTest</name>
+    <message>
+        <source>Rest jitter %1 rms · latency %2 (median), %3 (99 %) · %4 frames/s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -607,6 +618,10 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>Tessaly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the pointing test&apos;s results in the file %s, so this run is not in the history.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1119,6 +1134,14 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
         <source>There is no news window in this run.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Po&amp;inting Test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measures how well you point and suggests settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tessaly::CTessalyDlg</name>
@@ -1317,6 +1340,108 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>Recorded sessions (*.session);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::pointing::HistoryPlot</name>
+    <message>
+        <source>History of pointing test runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No runs yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs; the last: %1 bits/s, %2 % misses</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Throughput (bits/s, line) and misses (bars), one per run</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::pointing::PointingTestWindow</name>
+    <message>
+        <source>Pointing test targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessaly Pointing Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How well do you point?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select each highlighted circle as soon as you can, with any of your ways of clicking: a dwell of Ostrevo, a hot key, a switch or a spoken command. The next circle is always across the ring. There are 9 rounds of 13 circles, of 3 sizes at 3 distances. Esc or the pause key stops a run at any moment; nothing of it is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a pointing test run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply the suggested speed and smoothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the pointing test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run was cancelled; nothing of it was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Throughput %1 bits/s&lt;/b&gt;, misses %2 %, movement time %3 s, re-entries %4 per target.&lt;/p&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Size&lt;/th&gt;&lt;th&gt;Distance&lt;/th&gt;&lt;th&gt;bits/s&lt;/th&gt;&lt;th&gt;Misses&lt;/th&gt;&lt;th&gt;Time (s)&lt;/th&gt;&lt;th&gt;Re-entries&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suggestion: rest jitter is measured while your head is still for 2 seconds, and there was no such moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your speed and smoothing suit you: nothing to change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: speed %2 and smoothing %3 (now %4 and %5) should bring rest jitter to %6 px.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steadier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quicker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed %1 and smoothing %2 are set in the profile %3; it is saved as the profile&apos;s other changes are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1 of %2, circle %3 of %4. Esc stops.
+%5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
