@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The latency probe: runs tessaly-headless on the demo camera with --trace on this display (or, without
 # one, on a private Xvfb) and prints how long a frame waits from being queued for the frame thread to its
-# cursor call, as p50, p99 and max in microseconds, from the trace's "latency QUEUED CALLED" lines.
+# cursor call, as p50, p99 and max in microseconds, from the trace's "latency QUEUED CALLED TAKEN" lines:
+# the whole wait, the part spent waking the frame thread (the scheduler's), and the frame path's part.
 #
 #   bench/latency-probe.sh [BUILD_DIR] [SECONDS]     (default: build, 10 seconds)
 set -euo pipefail
@@ -26,13 +27,16 @@ fi
 
 python3 - "$trace" <<'PY'
 import sys
-waits = sorted(int(called) - int(queued)
-               for t, word, queued, called in (line.split() for line in open(sys.argv[1])
-                                               if line.split()[1:2] == ["latency"]))
-if not waits:
+rows = [line.split() for line in open(sys.argv[1])]
+rows = [[int(v) for v in r[2:5]] for r in rows if r[1:2] == ["latency"]]
+if not rows:
     sys.exit("no cursor calls traced: did the demo camera track?")
-def pct(p):
-    return waits[min(len(waits) - 1, int(p / 100 * len(waits)))]
-print(f"frame queued -> cursor call over {len(waits)} calls: p50 {pct(50)} us, p99 {pct(99)} us, "
-      f"max {waits[-1]} us")
+def show(what, values):
+    values = sorted(values)
+    pct = lambda p: values[min(len(values) - 1, int(p / 100 * len(values)))]
+    print(f"{what:<34} p50 {pct(50):>6} us   p99 {pct(99):>6} us   max {values[-1]:>6} us")
+print(f"{len(rows)} cursor calls")
+show("frame queued -> cursor call", [called - queued for queued, called, taken in rows])
+show("  waking the frame thread", [taken - queued for queued, called, taken in rows])
+show("  tracking to the cursor call", [called - taken for queued, called, taken in rows])
 PY

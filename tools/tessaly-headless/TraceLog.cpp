@@ -20,19 +20,51 @@ std::string Shortest(double value)
 
 TraceLog::TraceLog(const platform::Clock& clock, std::ostream& out)
     : clock(clock), out(out), start(clock.Counter())
-{}
+{
+    pending.reserve(1 << 16);
+    writer = std::thread([this] {
+        std::string batch;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            const bool stop =
+                stopped.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopping; });
+            batch.swap(pending);
+            lock.unlock();
+            this->out << batch << std::flush;
+            batch.clear();
+            lock.lock();
+            if (stop)
+                return;
+        }
+    });
+}
+
+TraceLog::~TraceLog()
+{
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    stopped.notify_one();
+    writer.join();
+}
 
 void TraceLog::Event(std::string_view text)
 {
     const std::int64_t ms = (clock.Counter() - start) * 1000 / clock.Frequency();
     std::lock_guard lock(mutex);
-    out << ms << ' ' << text << '\n' << std::flush;
+    pending += std::to_string(ms);
+    pending += ' ';
+    pending += text;
+    pending += '\n';
 }
 
 void TraceLog::FrameTaken(const Quillon::Frame& frame)
 {
+    const auto now = std::chrono::steady_clock::now();
     frameQueuedUs.store(
         std::chrono::duration_cast<std::chrono::microseconds>(frame.QueuedTime() - steadyStart).count());
+    frameTakenUs.store(std::chrono::duration_cast<std::chrono::microseconds>(now - steadyStart).count());
     frameThread.store(std::this_thread::get_id());
 }
 
@@ -42,7 +74,8 @@ void TraceLog::CursorCall(std::chrono::steady_clock::time_point calledAt)
     if (frameThread.load() != std::this_thread::get_id() || frameQueuedUs.load() < 0)
         return;
     const auto called = std::chrono::duration_cast<std::chrono::microseconds>(calledAt - steadyStart).count();
-    Event("latency " + std::to_string(frameQueuedUs.load()) + ' ' + std::to_string(called));
+    Event("latency " + std::to_string(frameQueuedUs.load()) + ' ' + std::to_string(called) + ' ' +
+          std::to_string(frameTakenUs.load()));
 }
 
 void TraceLog::Target(bool found, int id, float x, float y)
