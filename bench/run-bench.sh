@@ -34,7 +34,9 @@ FRAMES_PER_SECOND = 120
 GOAL_NAME, GOAL_NS = "BM_TrackedFrame/10", 2000.0
 # The face follower runs on the capture thread at a webcam's 30 pictures a second, where OpenCV's optical
 # flow allocates its own buffers: its goals are time and no dropped picture, not zero allocations.
-FACE_GOALS = {"BM_FaceFollowing": ("median_ms", 1.5), "BM_FaceSourceAt30fps": ("dropped", 0.5)}
+# One search of the detector runs on a thread of its own beside it: told, with no goal of its own.
+FACE_GOALS = {"BM_FaceFollowing": ("median_ms", 1.5), "BM_FaceSourceAt30fps": ("dropped", 0.5),
+              "BM_FaceDetection": (None, None)}
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 # One cursor call of the back ends without X11, on the frame thread.
 CURSOR_CALL_PREFIXES, CURSOR_CALL_NS = ("BM_Uinput", "BM_Wayland"), 20000.0
@@ -52,12 +54,17 @@ for r in runs:
     share = ns * FRAMES_PER_SECOND / 1e9 * 100.0
     run_name = r.get("run_name", r["name"])
     judged = r.get("aggregate_name", "median") == "median"
-    if run_name in FACE_GOALS:
-        counter, limit = FACE_GOALS[run_name]
+    # The face benchmarks take the face's size as their argument: BM_FaceFollowing/100.
+    family = run_name.split("/")[0]
+    if family in FACE_GOALS:
+        counter, limit = FACE_GOALS[family]
         shown = ", ".join(f"{k} {r[k]:g}" for k in ("median_ms", "p99_ms", "max_ms", "allocs_per_picture",
-                                                     "pictures", "frames", "dropped", "max_late_ms") if k in r)
+                                                     "found_share", "pictures", "frames", "dropped",
+                                                     "max_late_ms") if k in r)
+        if family == "BM_FaceDetection":
+            shown = f"{r['real_time']:.1f} {r['time_unit']} a search, {shown}"
         print(f"{r['name']:<32} {shown}")
-        if judged and r.get(counter, 0.0) >= limit:
+        if counter is not None and judged and r.get(counter, 0.0) >= limit:
             print(f"  goal missed: {run_name} {counter} should stay under {limit:g}", file=sys.stderr)
         continue
     if "library_allocs_per_frame" in r:
