@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -211,10 +212,13 @@ TEST(FaceSourceTest, CapturingGoesOnWhileTheDetectorSearchesOnItsOwnThread)
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(camera.Deliver(scene.Render(face, 1.0, 4.0, rng)).GetNumObjects(), 0u);
     held->Release();
-    int pictures = 0;
-    while (camera.Deliver(scene.Render(face, 1.0, 4.0, rng)).GetNumObjects() == 0 && ++pictures < 500) {
-    }
-    EXPECT_LT(pictures, 500) << "the face was never found once the detector went on";
+    // Pictures come as fast as the source takes them, and the face counts once two searches agree: the
+    // bound is a generous time, not a number of pictures.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool found = false;
+    while (!found && std::chrono::steady_clock::now() < giveUp)
+        found = camera.Deliver(scene.Render(face, 1.0, 4.0, rng)).GetNumObjects() == 1;
+    EXPECT_TRUE(found) << "the face was never found once the detector went on";
 }
 
 } // namespace
