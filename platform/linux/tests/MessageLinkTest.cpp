@@ -301,6 +301,15 @@ private:
     std::string out;
 };
 
+// A link whose clock the test moves, in a folder of its own.
+class LinkOnAClock : public ::testing::Test
+{
+protected:
+    TemporaryFolder folder;
+    ManualClock clock;
+    SocketMessageLink link{folder.path, clock};
+};
+
 std::size_t Drain(PostedQueue& window)
 {
     std::size_t count = 0;
@@ -311,11 +320,8 @@ std::size_t Drain(PostedQueue& window)
 
 // A flood from one peer reaches the window as a burst and then a steady trickle, and repeats of the same
 // post close together are one post: the window's queue cannot be grown without bound.
-TEST(MessageLink, APeersPostsAreBoundedAndRepeatsCoalesced)
+TEST_F(LinkOnAClock, APeersPostsAreBoundedAndRepeatsCoalesced)
 {
-    TemporaryFolder folder;
-    ManualClock clock;
-    SocketMessageLink link(folder.path, clock);
     PostedQueue window;
     auto published = link.Publish("#32770", "Tessaly", OwnInputTag, window);
     ASSERT_NE(published, nullptr);
@@ -347,12 +353,9 @@ TEST(MessageLink, APeersPostsAreBoundedAndRepeatsCoalesced)
 
 // Tessaly tells Ostrevo the pointer's place at every frame of a fast camera (120 a second), and its
 // commands go over the same connection: the bound is for floods, so neither a place nor a command is lost.
-TEST(MessageLink, APeerPostingAtAFastCamerasFrameRateLosesNothing)
+TEST_F(LinkOnAClock, APeerPostingAtAFastCamerasFrameRateLosesNothing)
 {
     constexpr std::uint32_t PointerAt = 0x8006;
-    TemporaryFolder folder;
-    ManualClock clock;
-    SocketMessageLink link(folder.path, clock);
     PostedQueue toolbar;
     auto published = link.Publish("#32770", "Ostrevo", 0, toolbar);
     ASSERT_NE(published, nullptr);
@@ -374,11 +377,8 @@ TEST(MessageLink, APeerPostingAtAFastCamerasFrameRateLosesNothing)
 }
 
 // Connections that say nothing neither lock out another program nor stay for ever.
-TEST(MessageLink, IdleConnectionsLockNobodyOutAndAreClosed)
+TEST_F(LinkOnAClock, IdleConnectionsLockNobodyOutAndAreClosed)
 {
-    TemporaryFolder folder;
-    ManualClock clock;
-    SocketMessageLink link(folder.path, clock);
     PostedQueue toolbar;
     auto published = link.Publish("#32770", "Ostrevo", 0, toolbar);
     ASSERT_NE(published, nullptr);
@@ -407,11 +407,8 @@ TEST(MessageLink, IdleConnectionsLockNobodyOutAndAreClosed)
 
 // A window that takes queries but never answers holds a search up only once, briefly, and is skipped by
 // the next searches for a while; the other windows are still found.
-TEST(MessageLink, ASilentWindowHoldsTheSearchOnlyOnce)
+TEST_F(LinkOnAClock, ASilentWindowHoldsTheSearchOnlyOnce)
 {
-    TemporaryFolder folder;
-    ManualClock clock;
-    SocketMessageLink link(folder.path, clock);
     Peer tessaly(folder.path);
     ASSERT_EQ(tessaly.Line(), "ready");
     tessaly.Send("show");
