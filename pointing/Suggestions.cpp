@@ -96,7 +96,7 @@ Suggestion Suggest(double restJitter, double throughput, double errorRate, Motio
             if (const std::optional<int> smoothing = SmoothingFor(scaled, current.smoothing, model))
                 return {SuggestionKind::Steadier, {speed, *smoothing}, model(scaled, *smoothing)};
         }
-        return keep;
+        return {SuggestionKind::OutOfReach, current, restJitter};
     }
     if (throughput >= SlowThroughput || errorRate > FewMisses)
         return keep;

@@ -38,8 +38,11 @@ enum class SuggestionKind
     Steadier,
     // Steady already but slow with few misses: less smoothing still keeps the jitter under one pixel.
     Quicker,
-    // Nothing to change, or nothing that would reach the goal.
+    // Nothing to change.
     Keep,
+    // Rest jitter is at or over one pixel and no speed and smoothing would bring it under: the tremor comes
+    // from the picture (light, focus, the dot) more than from the head.
+    OutOfReach,
 };
 
 struct Suggestion

@@ -41,6 +41,12 @@ TEST(Suggestions, FromTheMeasuredJitterToSettingsUnderOnePixel)
     EXPECT_EQ(quicker.settings.speed, 6);
     EXPECT_LT(quicker.expectedJitter, JitterGoal);
 
+    // A tremor no setting calms: said so, nothing offered.
+    const JitterModel stubborn = [](double input, int) { return 1.0 + input; };
+    const Suggestion none = Suggest(3.0, 1.0, 0.05, current, stubborn);
+    EXPECT_EQ(none.kind, SuggestionKind::OutOfReach);
+    EXPECT_EQ(none.settings, current);
+
     // Steady and quick, or steady with many misses: nothing to change.
     EXPECT_EQ(Suggest(0.2, 2.5, 0.02, {6, 90}, model).kind, SuggestionKind::Keep);
     EXPECT_EQ(Suggest(0.2, 0.8, 0.3, {6, 90}, model).kind, SuggestionKind::Keep);

@@ -244,11 +244,17 @@ void PointingTestWindow::ShowResults()
                      .arg(c.movementMs / 1000.0, 0, 'f', 2)
                      .arg(c.reEntries, 0, 'f', 2);
     resultsLabel->setText(table + QStringLiteral("</table>"));
-    const bool change = suggestion && suggestion->kind != SuggestionKind::Keep;
+    const bool change = suggestion && (suggestion->kind == SuggestionKind::Steadier ||
+                                       suggestion->kind == SuggestionKind::Quicker);
     applyButton->setEnabled(change);
     if (!suggestion)
         suggestionLabel->setText(tr("No suggestion: rest jitter is measured while your head is still for 2 "
                                     "seconds, and there was no such moment."));
+    else if (suggestion->kind == SuggestionKind::OutOfReach)
+        suggestionLabel->setText(tr("Rest jitter is %1 px, and no speed or smoothing would bring it under "
+                                    "1 px: the camera's picture trembles. More light on the dot, a camera "
+                                    "in focus or a larger dot helps.")
+                                     .arg(suggestion->expectedJitter, 0, 'f', 1));
     else if (!change)
         suggestionLabel->setText(tr("Your speed and smoothing suit you: nothing to change."));
     else
@@ -275,7 +281,8 @@ LiveSnapshot PointingTestWindow::Snapshot() const
 
 void PointingTestWindow::Apply()
 {
-    if (!suggestion || suggestion->kind == SuggestionKind::Keep)
+    if (!suggestion ||
+        (suggestion->kind != SuggestionKind::Steadier && suggestion->kind != SuggestionKind::Quicker))
         return;
     host.ApplyMotion(suggestion->settings);
     // The jitter measured belongs to the settings before.

@@ -3,6 +3,7 @@
 #include "CameraConnection.h"
 #include "Figures.h"
 #include "ScriptedHead.h"
+#include "Suggestions.h"
 
 #include "Quillon/Settings.h"
 
@@ -505,6 +506,18 @@ void TessalySim::PointingTest(const std::vector<std::string>& words)
               (live.latencyP99 ? number(*live.latencyP99) : "none") + " fps " +
               (live.framesPerSecond ? number(*live.framesPerSecond) : "none") + " took " +
               number((static_cast<double>(scheduler.NowMs()) - startMs) / 1000.0));
+    if (!live.restJitter)
+        return;
+    // What the test window would suggest from these figures, worked out on the real smoother.
+    static const char* const kinds[] = {"steadier", "quicker", "keep", "out-of-reach"};
+    const pointing::Suggestion suggestion = pointing::Suggest(
+        *live.restJitter, figures.throughput, figures.errorRate,
+        {core->Cursor().GetXSpeed(), core->Cursor().GetSmoothing()},
+        pointing::SmootherJitterModel(core->Cursor().GetCurveA(), core->Cursor().GetCurveB()));
+    log.Event(std::string("pointing suggestion ") + kinds[static_cast<int>(suggestion.kind)] + " speed " +
+              std::to_string(suggestion.settings.speed) + " smoothing " +
+              std::to_string(suggestion.settings.smoothing) + " rest-jitter " +
+              number(suggestion.expectedJitter));
 }
 
 void TessalySim::Set(const std::vector<std::string>& words)
