@@ -135,8 +135,10 @@ void TargetTracker::AddObject(float x, float y, int area, int width, int height)
     if (width <= 0 || height <= 0) {
         return;
     }
-    const double aspect = static_cast<double>(width) / height;
-    if (aspect > 4.0 || aspect < 0.25) {
+    // width / height above 4 or below 1/4, in whole numbers (the quotient of two ints is never rounded
+    // across 4 or 1/4).
+    if (static_cast<std::int64_t>(width) > 4 * static_cast<std::int64_t>(height) ||
+        4 * static_cast<std::int64_t>(width) < static_cast<std::int64_t>(height)) {
         return;
     }
     const double fill = area / (static_cast<double>(width) * height * ellipseFill);
