@@ -171,8 +171,9 @@ void X11Desktop::StartWatcher(const std::string& displayName)
         return;
     int event = 0;
     int error = 0;
+    // XInput 2.1 and later deliver raw events during another client's grab too (a menu, a drag).
     int major = 2;
-    int minor = 0;
+    int minor = 2;
     if (!XQueryExtension(c.watch, "XInputExtension", &c.xinputOpcode, &event, &error) ||
         XIQueryVersion(c.watch, &major, &minor) != Success)
         return;
