@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of Tessaly on the demo camera, on a virtual display with a window manager:
 # the main window, the About box, the mini panel and the six pages of the settings sheet, the Setup page
-# again with "Large targets" ticked; the Tracking page following a face, on a video of the test face; and
-# Ostrevo's toolbar and options.
+# again with "Large targets" ticked, the pointing test's window and a run of it; the Tracking page following
+# a face, on a video of the test face; and Ostrevo's toolbar and options.
 # screenshot.sh BUILD_DIR [OUTPUT_FOLDER]
 # The program runs from a copy in a temporary folder, so the build's own profiles stay as they are.
 set -euo pipefail
@@ -71,6 +71,19 @@ mkdir "$folder/Profiles"
     sleep 1
     import -window "$sheet" -frame "$out/page-setup-large-targets.png"
     xdotool windowactivate --sync "$sheet" key alt+g
+    # The pointing test from the Setup page ("Po&inting Test...", Alt+I): its first page, then a run
+    # started (Alt+S) with its ring of targets; Esc ends the run, Esc again the window.
+    sleep 0.5
+    xdotool windowactivate --sync "$sheet" key alt+i
+    pointing=$(wait_for "^Tessaly Pointing Test$")
+    sleep 1
+    import -window "$pointing" "$out/pointing-test.png"
+    xdotool windowactivate --sync "$pointing" key alt+s
+    sleep 1
+    import -window "$pointing" "$out/pointing-test-run.png"
+    xdotool key Escape
+    sleep 0.3
+    xdotool key Escape
     kill $tessaly; wait $tessaly 2>/dev/null || true
     # The face source on the looping video: the Tracking page, the last one, shows the face followed.
     TESSALY_CAMERA_SOURCE="face:video-loop:$folder/face.mkv" "$folder/tessaly" >/dev/null 2>&1 & tessaly=$!
@@ -95,5 +108,5 @@ mkdir "$folder/Profiles"
     xdotool mousemove 1200 1000
     sleep 0.5
     import -window "$options" "$out/ostrevo-options.png"
-    echo "wrote main-window.png, about-box.png, mini-panel.png, page-*.png and ostrevo-*.png in $out"
+    echo "wrote main-window.png, about-box.png, mini-panel.png, page-*.png, pointing-test*.png and ostrevo-*.png in $out"
 ' screenshot "$folder" "$out"

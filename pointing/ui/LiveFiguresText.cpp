@@ -19,8 +19,8 @@ QString LiveFiguresText(const LiveSnapshot& live)
                                        "Rest jitter %1 rms · latency %2 (median), %3 (99 %) · "
                                        "%4 frames/s")
         .arg(Figure(live.restJitter, 1, QStringLiteral(" px")))
-        .arg(Figure(live.latencyP50, 0, QStringLiteral(" ms")))
-        .arg(Figure(live.latencyP99, 0, QStringLiteral(" ms")))
+        .arg(Figure(live.latencyP50, 1, QStringLiteral(" ms")))
+        .arg(Figure(live.latencyP99, 1, QStringLiteral(" ms")))
         .arg(Figure(live.framesPerSecond, 0, QString()));
 }
 

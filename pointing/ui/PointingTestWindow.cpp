@@ -312,13 +312,18 @@ void PointingTestWindow::RefreshLive()
     }
     const QString live = LiveFiguresText(snapshot);
     liveLabel->setText(live);
+    // The first selection of a round only starts its clock: the count is of the 13 that are measured.
     if (run && !run->Finished())
-        canvas->status = tr("Round %1 of %2, circle %3 of %4. Esc stops.\n%5")
-                             .arg(run->ConditionIndex() + 1)
-                             .arg(run->ConditionCount())
-                             .arg(run->Step() + 1)
-                             .arg(SelectionsPerCondition)
-                             .arg(live);
+        canvas->status =
+            (run->Step() == 0 ? tr("Round %1 of %2: select the highlighted circle to begin. Esc stops.")
+                                    .arg(run->ConditionIndex() + 1)
+                                    .arg(run->ConditionCount())
+                              : tr("Round %1 of %2, circle %3 of %4. Esc stops.")
+                                    .arg(run->ConditionIndex() + 1)
+                                    .arg(run->ConditionCount())
+                                    .arg(run->Step())
+                                    .arg(TargetCount)) +
+            QLatin1Char('\n') + live;
     canvas->update();
 }
 

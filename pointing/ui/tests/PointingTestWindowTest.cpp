@@ -82,7 +82,7 @@ private Q_SLOTS:
         window.RefreshLive();
         QVERIFY2(window.LiveLabel()->text().contains(QStringLiteral("2.0 px")),
                  qPrintable(window.LiveLabel()->text()));
-        QVERIFY(window.LiveLabel()->text().contains(QStringLiteral("9 ms")));
+        QVERIFY(window.LiveLabel()->text().contains(QStringLiteral("9.0 ms")));
 
         QTest::mouseClick(window.StartButton(), Qt::LeftButton);
         QVERIFY(window.Running());
