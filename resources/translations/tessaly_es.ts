@@ -1435,7 +1435,7 @@ Tessaly solo carga un motor de voz desde archivos y carpetas tuyos o del sistema
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Throughput %1 bits/s&lt;/b&gt;, misses %2 %, movement time %3 s, re-entries %4 per target.&lt;/p&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Size&lt;/th&gt;&lt;th&gt;Distance&lt;/th&gt;&lt;th&gt;bits/s&lt;/th&gt;&lt;th&gt;Misses&lt;/th&gt;&lt;th&gt;Time (s)&lt;/th&gt;&lt;th&gt;Re-entries&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Rendimiento %1 bits/s&lt;/b&gt;, fallos %2 %, tiempo de movimiento %3 s, reentradas %4 por diana.&lt;/p&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Tamaño&lt;/th&gt;&lt;th&gt;Distancia&lt;/th&gt;&lt;th&gt;bits/s&lt;/th&gt;&lt;th&gt;Fallos&lt;/th&gt;&lt;th&gt;Tiempo (s)&lt;/th&gt;&lt;th&gt;Reentradas&lt;/th&gt;&lt;/tr&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Rendimiento %1 bits/s&lt;/b&gt;&lt;br&gt;Fallos %2 %, tiempo de movimiento %3 s, reentradas %4 por diana.&lt;/p&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Tamaño&lt;/th&gt;&lt;th&gt;Distancia&lt;/th&gt;&lt;th&gt;bits/s&lt;/th&gt;&lt;th&gt;Fallos&lt;/th&gt;&lt;th&gt;Tiempo (s)&lt;/th&gt;&lt;th&gt;Reentradas&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>No suggestion: rest jitter is measured while your head is still for 2 seconds, and there was no such moment.</source>

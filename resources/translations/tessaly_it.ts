@@ -1432,7 +1432,7 @@ Tessaly carica un motore vocale solo da file e cartelle tuoi o del sistema che n
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Throughput %1 bits/s&lt;/b&gt;, misses %2 %, movement time %3 s, re-entries %4 per target.&lt;/p&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Size&lt;/th&gt;&lt;th&gt;Distance&lt;/th&gt;&lt;th&gt;bits/s&lt;/th&gt;&lt;th&gt;Misses&lt;/th&gt;&lt;th&gt;Time (s)&lt;/th&gt;&lt;th&gt;Re-entries&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Rendimento %1 bit/s&lt;/b&gt;, errori %2 %, tempo di movimento %3 s, rientri %4 per bersaglio.&lt;/p&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Dimensione&lt;/th&gt;&lt;th&gt;Distanza&lt;/th&gt;&lt;th&gt;bit/s&lt;/th&gt;&lt;th&gt;Errori&lt;/th&gt;&lt;th&gt;Tempo (s)&lt;/th&gt;&lt;th&gt;Rientri&lt;/th&gt;&lt;/tr&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Rendimento %1 bit/s&lt;/b&gt;&lt;br&gt;Errori %2 %, tempo di movimento %3 s, rientri %4 per bersaglio.&lt;/p&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Dimensione&lt;/th&gt;&lt;th&gt;Distanza&lt;/th&gt;&lt;th&gt;bit/s&lt;/th&gt;&lt;th&gt;Errori&lt;/th&gt;&lt;th&gt;Tempo (s)&lt;/th&gt;&lt;th&gt;Rientri&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>No suggestion: rest jitter is measured while your head is still for 2 seconds, and there was no such moment.</source>

@@ -1436,7 +1436,7 @@ O Tessaly só carrega um mecanismo de fala de arquivos e pastas seus ou do siste
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Throughput %1 bits/s&lt;/b&gt;, misses %2 %, movement time %3 s, re-entries %4 per target.&lt;/p&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Size&lt;/th&gt;&lt;th&gt;Distance&lt;/th&gt;&lt;th&gt;bits/s&lt;/th&gt;&lt;th&gt;Misses&lt;/th&gt;&lt;th&gt;Time (s)&lt;/th&gt;&lt;th&gt;Re-entries&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Taxa de transferência %1 bits/s&lt;/b&gt;, erros %2 %, tempo de movimento %3 s, reentradas %4 por alvo.&lt;/p&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Tamanho&lt;/th&gt;&lt;th&gt;Distância&lt;/th&gt;&lt;th&gt;bits/s&lt;/th&gt;&lt;th&gt;Erros&lt;/th&gt;&lt;th&gt;Tempo (s)&lt;/th&gt;&lt;th&gt;Reentradas&lt;/th&gt;&lt;/tr&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Taxa de transferência %1 bits/s&lt;/b&gt;&lt;br&gt;Erros %2 %, tempo de movimento %3 s, reentradas %4 por alvo.&lt;/p&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Tamanho&lt;/th&gt;&lt;th&gt;Distância&lt;/th&gt;&lt;th&gt;bits/s&lt;/th&gt;&lt;th&gt;Erros&lt;/th&gt;&lt;th&gt;Tempo (s)&lt;/th&gt;&lt;th&gt;Reentradas&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>No suggestion: rest jitter is measured while your head is still for 2 seconds, and there was no such moment.</source>
