@@ -1462,18 +1462,20 @@ Tessaly solo carga un motor de voz desde archivos y carpetas tuyos o del sistema
         <translation>La velocidad %1 y el suavizado %2 están puestos en el perfil %3; se guardan igual que los demás cambios del perfil.</translation>
     </message>
     <message>
-        <source>Round %1 of %2, circle %3 of %4. Esc stops.
-%5</source>
-        <translation>Ronda %1 de %2, círculo %3 de %4. Esc la detiene.
-%5</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;The run was cancelled; nothing of it was kept.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;La prueba se canceló; no se guardó nada de ella.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Rest jitter is %1 px, and no speed or smoothing would bring it under 1 px: the camera&apos;s picture trembles. More light on the dot, a camera in focus or a larger dot helps.</source>
         <translation>El temblor en reposo es de %1 px y ninguna velocidad ni suavizado lo bajaría de 1 px: lo que tiembla es la imagen de la cámara. Ayuda poner más luz sobre el punto, enfocar la cámara o usar un punto más grande.</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2: select the highlighted circle to begin. Esc stops.</source>
+        <translation>Ronda %1 de %2: selecciona el círculo resaltado para empezar. Esc la detiene.</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2, circle %3 of %4. Esc stops.</source>
+        <translation>Ronda %1 de %2, círculo %3 de %4. Esc la detiene.</translation>
     </message>
 </context>
 </TS>

@@ -1459,18 +1459,20 @@ Tessaly carica un motore vocale solo da file e cartelle tuoi o del sistema che n
         <translation>Velocità %1 e fluidità %2 sono impostate nel profilo %3; vengono salvate come le altre modifiche del profilo.</translation>
     </message>
     <message>
-        <source>Round %1 of %2, circle %3 of %4. Esc stops.
-%5</source>
-        <translation>Giro %1 di %2, cerchio %3 di %4. Esc per fermare.
-%5</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;The run was cancelled; nothing of it was kept.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Il test è stato annullato; non se ne conserva nulla.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Rest jitter is %1 px, and no speed or smoothing would bring it under 1 px: the camera&apos;s picture trembles. More light on the dot, a camera in focus or a larger dot helps.</source>
         <translation>Il tremolio a riposo è di %1 px, e nessuna velocità o fluidità lo porterebbe sotto 1 px: è l&apos;immagine della videocamera a tremare. Aiutano più luce sul punto, una videocamera a fuoco o un punto più grande.</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2: select the highlighted circle to begin. Esc stops.</source>
+        <translation>Giro %1 di %2: seleziona il cerchio evidenziato per cominciare. Esc per fermare.</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2, circle %3 of %4. Esc stops.</source>
+        <translation>Giro %1 di %2, cerchio %3 di %4. Esc per fermare.</translation>
     </message>
 </context>
 </TS>

@@ -1463,18 +1463,20 @@ O Tessaly só carrega um mecanismo de fala de arquivos e pastas seus ou do siste
         <translation>A velocidade %1 e a suavização %2 foram definidas no perfil %3; elas são salvas como as outras alterações do perfil.</translation>
     </message>
     <message>
-        <source>Round %1 of %2, circle %3 of %4. Esc stops.
-%5</source>
-        <translation>Rodada %1 de %2, círculo %3 de %4. Esc interrompe.
-%5</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;The run was cancelled; nothing of it was kept.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;O teste foi cancelado; nada dele foi guardado.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Rest jitter is %1 px, and no speed or smoothing would bring it under 1 px: the camera&apos;s picture trembles. More light on the dot, a camera in focus or a larger dot helps.</source>
         <translation>O tremor em repouso é de %1 px, e nenhuma velocidade ou suavização o levaria para menos de 1 px: é a imagem da câmera que treme. Ajuda pôr mais luz no ponto, focar a câmera ou usar um ponto maior.</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2: select the highlighted circle to begin. Esc stops.</source>
+        <translation>Rodada %1 de %2: selecione o círculo destacado para começar. Esc interrompe.</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2, circle %3 of %4. Esc stops.</source>
+        <translation>Rodada %1 de %2, círculo %3 de %4. Esc interrompe.</translation>
     </message>
 </context>
 </TS>
