@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -34,6 +35,9 @@ constexpr std::uint32_t XkbKeyOffset = 8;
 // Motion frames sent ahead of the compositor before the rest wait for it: a second at 120 frames, a few
 // kilobytes, so that a compositor that stalls never fills the socket (which would end the connection).
 constexpr int MaxFramesAhead = 120;
+// How long a quit waits for a compositor to take the last releases, and a sync for its answer.
+constexpr std::chrono::milliseconds QuitWait{5000};
+constexpr std::chrono::milliseconds SyncWait{30000};
 
 std::uint32_t Milliseconds()
 {
@@ -54,6 +58,49 @@ struct XkbStateFree
 {
     void operator()(xkb_state* s) const { xkb_state_unref(s); }
 };
+
+// Waits until the compositor has answered a sync sent through WRAPPED (a proxy on QUEUE), at most TIMEOUT:
+// a compositor that stopped reading must not hold a quit for ever. True when it answered.
+bool AnsweredWithin(wl_display* display, wl_event_queue* queue, wl_display* wrapped,
+                    std::chrono::milliseconds timeout)
+{
+    bool done = false;
+    static const wl_callback_listener listener = {
+        [](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
+    wl_callback* callback = wl_display_sync(wrapped);
+    wl_callback_add_listener(callback, &listener, &done);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    bool broken = false;
+    while (!done && !broken) {
+        if (wl_display_prepare_read_queue(display, queue) != 0) {
+            broken = wl_display_dispatch_queue_pending(display, queue) < 0;
+            continue;
+        }
+        bool unsent = false;
+        if (wl_display_flush(display) < 0) {
+            unsent = errno == EAGAIN;
+            broken = !unsent;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (broken || left.count() <= 0) {
+            wl_display_cancel_read(display);
+            break;
+        }
+        pollfd fd{wl_display_get_fd(display), static_cast<short>(POLLIN | (unsent ? POLLOUT : 0)), 0};
+        const int ready = poll(&fd, 1, static_cast<int>(left.count()));
+        if (ready > 0 && (fd.revents & POLLIN)) {
+            broken = wl_display_read_events(display) < 0;
+        } else {
+            wl_display_cancel_read(display);
+            broken = (ready < 0 && errno != EINTR) || (fd.revents & (POLLERR | POLLHUP));
+        }
+        if (!broken)
+            broken = wl_display_dispatch_queue_pending(display, queue) < 0;
+    }
+    wl_callback_destroy(callback);
+    return done;
+}
 
 class FileDescriptor
 {
@@ -139,14 +186,16 @@ struct WaylandDesktop::Connection
             wl_seat_destroy(seat);
         if (registry)
             wl_registry_destroy(registry);
+        // The compositor drops what it has not read when the connection closes: give it a few seconds to
+        // take the releases and the destroys, but never wait for ever on one that stopped.
+        if (syncDisplay)
+            AnsweredWithin(display, syncQueue, syncDisplay, QuitWait);
         if (syncDisplay)
             wl_proxy_wrapper_destroy(syncDisplay);
         if (syncQueue)
             wl_event_queue_destroy(syncQueue);
-        if (display) {
-            wl_display_roundtrip(display);
+        if (display)
             wl_display_disconnect(display);
-        }
     }
 
     void WatchOutput(Output& o);
@@ -533,16 +582,7 @@ bool WaylandDesktop::Sync()
     std::lock_guard lock(connection->syncMutex);
     if (failed)
         return false;
-    wl_callback* callback = wl_display_sync(connection->syncDisplay);
-    bool done = false;
-    static const wl_callback_listener listener = {
-        [](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
-    wl_callback_add_listener(callback, &listener, &done);
-    int result = 0;
-    while (!done && result >= 0)
-        result = wl_display_dispatch_queue(connection->display, connection->syncQueue);
-    wl_callback_destroy(callback);
-    return done;
+    return AnsweredWithin(connection->display, connection->syncQueue, connection->syncDisplay, SyncWait);
 }
 
 void WaylandDesktop::SetCursorPos(int x, int y)

@@ -41,7 +41,8 @@ public:
 
     // False when the typed keys have no keyboard (the compositor offers no virtual keyboard).
     bool CanType() const;
-    // Waits until the compositor has handled every request sent so far; false once the connection failed.
+    // Waits until the compositor has handled every request sent so far; false once the connection failed or
+    // the compositor gave no answer within half a minute.
     bool Sync();
     // The connection failed or the compositor ended it.
     bool Failed() const { return failed.load(); }

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <future>
+#include <memory>
 
 namespace platform::wayland {
 namespace {
@@ -275,6 +277,48 @@ TEST_F(WaylandDesktopTest, AStalledCompositorCostsNoConnectionAndGetsTheLastPlac
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0].state, 1u);
     EXPECT_EQ(buttons[1].state, 0u);
+}
+
+// A quit while the compositor is stopped: a short stall loses no release, and one that does not end within
+// the quit's wait does not hold the quit for ever.
+TEST_F(WaylandDesktopTest, AQuitWaitsForAStoppedCompositorButNotForEver)
+{
+    const char* pid = std::getenv("SWAY_PID");
+    ASSERT_NE(pid, nullptr) << "run through run-under-sway.sh";
+    struct Resume
+    {
+        pid_t sway;
+        ~Resume() { kill(sway, SIGCONT); }
+    } resume{static_cast<pid_t>(std::atoi(pid))};
+    const auto destroyLater = [](std::unique_ptr<WaylandDesktop> other) {
+        return std::async(std::launch::async, [other = std::move(other)]() mutable { other.reset(); });
+    };
+    std::string error;
+
+    auto pressing = WaylandDesktop::Open({}, error);
+    ASSERT_NE(pressing, nullptr) << error;
+    pressing->SetCursorPos(300, 300);
+    pressing->Button(MouseButton::Left, true, OwnInputTag);
+    ASSERT_TRUE(pressing->Sync());
+    Receive();
+    ASSERT_EQ(kill(resume.sway, SIGSTOP), 0);
+    auto quit = destroyLater(std::move(pressing));
+    EXPECT_EQ(quit.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout)
+        << "the quit did not wait for the compositor to take its release";
+    kill(resume.sway, SIGCONT);
+    quit.get();
+    const auto buttons = Only(Receive(), {Received::Button});
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].code, BTN_LEFT);
+    EXPECT_EQ(buttons[0].state, 0u);
+
+    auto idle = WaylandDesktop::Open({}, error);
+    ASSERT_NE(idle, nullptr) << error;
+    ASSERT_EQ(kill(resume.sway, SIGSTOP), 0);
+    auto stuck = destroyLater(std::move(idle));
+    EXPECT_EQ(stuck.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+        << "the quit waited for a stopped compositor for ever";
+    kill(resume.sway, SIGCONT);
 }
 
 TEST(WaylandDesktopOpen, NamesTheDisplayItCannotReach)
