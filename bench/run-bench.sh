@@ -31,7 +31,14 @@ import json
 import sys
 
 FRAMES_PER_SECOND = 120
-GOAL_NAME, GOAL_NS = "BM_TrackedFrame/10", 2000.0
+# Nanoseconds a frame that each of these should stay under.
+TIME_GOALS = {"BM_TrackedFrame/10": 2000.0, "BM_TrackerFrame/256": 10000.0, "BM_SmootherStep": 350.0}
+# Ratios against OpenCV, (above, at most): the segmentation may take 1.5 times the threshold up to 50 dots
+# and twice at 500, and is faster than Grana's labelling on every picture.
+RATIO_GOALS = {
+    "BM_Segmentation": {"ours_vs_threshold": (None, lambda name: 2.0 if name.endswith("/500") else 1.5)},
+    "BM_SegmentationWorstCase": {"grana_vs_ours": (1.0, None)},
+}
 # The face follower runs on the capture thread at a webcam's 30 pictures a second, where OpenCV's optical
 # flow allocates its own buffers: its goals are time and no dropped picture, not zero allocations.
 # One search of the detector runs on a thread of its own beside it: told, with no goal of its own.
@@ -73,13 +80,19 @@ for r in runs:
         print(f"{r['name']:<32} {ns:>12.1f} {share:>12.4f}% {allocs:>13.3f} (the library's)")
     else:
         allocs = r.get("allocs_per_frame", float("nan"))
-        print(f"{r['name']:<32} {ns:>12.1f} {share:>12.4f}% {allocs:>13.3f}")
+        ratios = "  ".join(f"{k} {r[k]:.2f}" for k in ("ours_vs_threshold", "grana_vs_ours") if k in r)
+        print(f"{r['name']:<32} {ns:>12.1f} {share:>12.4f}% {allocs:>13.3f}  {ratios}".rstrip())
         if allocs != 0:
             failed = True
     if judged and run_name.startswith(CURSOR_CALL_PREFIXES) and ns >= CURSOR_CALL_NS:
         print(f"  goal missed: {run_name} should stay under {CURSOR_CALL_NS / 1000:.0f} us", file=sys.stderr)
-    if judged and run_name == GOAL_NAME and ns >= GOAL_NS:
-        print(f"  goal missed: {GOAL_NAME} should stay under {GOAL_NS:.0f} ns", file=sys.stderr)
+    if judged and run_name in TIME_GOALS and ns >= TIME_GOALS[run_name]:
+        print(f"  goal missed: {run_name} should stay under {TIME_GOALS[run_name]:.0f} ns", file=sys.stderr)
+    for counter, (above, most) in RATIO_GOALS.get(family, {}).items():
+        limit = most(run_name) if callable(most) else most
+        if judged and counter in r and ((above is not None and r[counter] <= above) or
+                                        (limit is not None and r[counter] > limit)):
+            print(f"  goal missed: {run_name} {counter} {r[counter]:.2f}", file=sys.stderr)
 if failed:
     print("allocations on the frame path: every benchmark should show 0 per frame", file=sys.stderr)
     sys.exit(1)
