@@ -119,9 +119,9 @@ QString CHyperLink::ErrorText(int result)
     case 29:
         return QCoreApplication::translate("CHyperLink", "The DDE transaction failed.");
     case 30:
-        return QStringLiteral(
-            "The DDE transaction could not\nbe completed because other DDE transactions\nwere "
-            "being processed.");
+        return QCoreApplication::translate("CHyperLink",
+                                           "The DDE transaction could not\nbe completed because other DDE "
+                                           "transactions\nwere being processed.");
     case 31:
         return QCoreApplication::translate(
             "CHyperLink", "There is no application associated\nwith the given filename extension.");

@@ -151,6 +151,14 @@ CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* p
         tr("The cursor is held still while you click, so that two clicks make a double click"));
     speech = Control<QCheckBox>(1147);
     speech->setText(tr("&Use speech recognition for clicking and hotkeys"));
+    // Only a US English speech model is packaged, so the commands are heard in English whatever the
+    // windows speak; the note shows where the windows speak another language, that is where it is translated.
+    static constexpr const char* SpeechLanguageNote =
+        QT_TR_NOOP("Spoken commands stay in English: no speech model for this language is installed.");
+    auto* speechLanguage = Control<QLabel>(SpeechLanguageId);
+    speechLanguage->setText(tr(SpeechLanguageNote));
+    speechLanguage->setWordWrap(true);
+    speechLanguage->setVisible(speechLanguage->text() != QLatin1String(SpeechLanguageNote));
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(keys);
@@ -158,6 +166,7 @@ CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* p
     page->addWidget(dwellToolbar);
     page->addWidget(doubleClickAssist);
     page->addWidget(speech);
+    page->addWidget(speechLanguage);
     page->addStretch(1);
 
     connect(dwellToolbar, &QCheckBox::clicked, this, [this] { OnDwellToolbar(); });

@@ -19,6 +19,9 @@ class CClickingPropertyPage final : public CSettingsPage
 {
     Q_OBJECT
 public:
+    // Below the speech box, in every language but English: the spoken commands stay English.
+    static constexpr int SpeechLanguageId = 1204;
+
     explicit CClickingPropertyPage(SettingsSheetHost& host, QWidget* parent = nullptr);
 
     void OnQuerySiblings(std::uintptr_t code, std::intptr_t lParam) override;

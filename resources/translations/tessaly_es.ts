@@ -217,6 +217,14 @@ a esa extensión de archivo.</translation>
 
 </translation>
     </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>La transacción DDE no se pudo
+completar porque se estaban procesando
+otras transacciones DDE.</translation>
+    </message>
 </context>
 <context>
     <name>CTessalyPropertySheet</name>
@@ -738,6 +746,10 @@ Tessaly solo carga un motor de voz desde archivos y carpetas tuyos o del sistema
     <message>
         <source>&lt;Disabled&gt;</source>
         <translation>&lt;Desactivada&gt;</translation>
+    </message>
+    <message>
+        <source>Spoken commands stay in English: no speech model for this language is installed.</source>
+        <translation>Las órdenes por voz siguen en inglés: no hay ningún modelo de voz instalado para este idioma.</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,14 @@ a questa estensione di file.</translation>
 
 </translation>
     </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>Impossibile completare la transazione DDE
+perché erano in corso
+altre transazioni DDE.</translation>
+    </message>
 </context>
 <context>
     <name>CTessalyPropertySheet</name>
@@ -739,6 +747,10 @@ Tessaly carica un motore vocale solo da file e cartelle tuoi o del sistema che n
     <message>
         <source>&lt;Disabled&gt;</source>
         <translation>&lt;Disattivato&gt;</translation>
+    </message>
+    <message>
+        <source>Spoken commands stay in English: no speech model for this language is installed.</source>
+        <translation>I comandi vocali restano in inglese: per questa lingua non è installato alcun modello vocale.</translation>
     </message>
 </context>
 <context>

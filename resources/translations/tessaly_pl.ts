@@ -209,6 +209,12 @@ with the given filename extension.</source>
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTessalyPropertySheet</name>
@@ -715,6 +721,10 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&lt;Disabled&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spoken commands stay in English: no speech model for this language is installed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1409,10 +1419,6 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The run was cancelled; nothing of it was kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Throughput %1 bits/s&lt;/b&gt;, misses %2 %, movement time %3 s, re-entries %4 per target.&lt;/p&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Size&lt;/th&gt;&lt;th&gt;Distance&lt;/th&gt;&lt;th&gt;bits/s&lt;/th&gt;&lt;th&gt;Misses&lt;/th&gt;&lt;th&gt;Time (s)&lt;/th&gt;&lt;th&gt;Re-entries&lt;/th&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1441,8 +1447,19 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Round %1 of %2, circle %3 of %4. Esc stops.
-%5</source>
+        <source>&lt;p&gt;&lt;b&gt;The run was cancelled; nothing of it was kept.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest jitter is %1 px, and no speed or smoothing would bring it under 1 px: the camera&apos;s picture trembles. More light on the dot, a camera in focus or a larger dot helps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1 of %2: select the highlighted circle to begin. Esc stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1 of %2, circle %3 of %4. Esc stops.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -217,6 +217,14 @@ a essa extensão de arquivo.</translation>
 
 </translation>
     </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>Não foi possível concluir a transação DDE
+porque outras transações DDE
+estavam sendo processadas.</translation>
+    </message>
 </context>
 <context>
     <name>CTessalyPropertySheet</name>
@@ -738,6 +746,10 @@ O Tessaly só carrega um mecanismo de fala de arquivos e pastas seus ou do siste
     <message>
         <source>&lt;Disabled&gt;</source>
         <translation>&lt;Desativada&gt;</translation>
+    </message>
+    <message>
+        <source>Spoken commands stay in English: no speech model for this language is installed.</source>
+        <translation>Os comandos falados continuam em inglês: não há modelo de fala instalado para este idioma.</translation>
     </message>
 </context>
 <context>

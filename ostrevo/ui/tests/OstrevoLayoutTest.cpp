@@ -4,6 +4,7 @@
 // other.
 #include "CConfig.h"
 #include "COstrevoDlg.h"
+#include "LanguageFile.h"
 #include "LayoutCheck.h"
 #include "OstrevoWorld.h"
 #include "TargetStyle.h"
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 using namespace ostrevo;
 using platform::qt::test::ShowAndCheck;
@@ -64,5 +67,25 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(OstrevoLayoutTest)
+int main(int argc, char** argv)
+{
+    // --language FILE: the run is in that language file, installed as the program installs it.
+    std::vector<char*> arguments;
+    QString language;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc)
+            language = QString::fromLocal8Bit(argv[++i]);
+        else
+            arguments.push_back(argv[i]);
+    }
+    int count = static_cast<int>(arguments.size());
+    QApplication application(count, arguments.data());
+    const platform::qt::ApplicationLanguage installed(language);
+    if (!language.isEmpty() && !installed.Installed()) {
+        std::fprintf(stderr, "cannot load the language file %s\n", qPrintable(language));
+        return 2;
+    }
+    OstrevoLayoutTest test;
+    return QTest::qExec(&test, count, arguments.data());
+}
 #include "OstrevoLayoutTest.moc"
