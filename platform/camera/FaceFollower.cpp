@@ -53,10 +53,14 @@ constexpr double EvenDeviation = 48.0;
 // After the followed face was lost, this many pictures (two seconds at 30 a second) only it is taken
 // again; then any face.
 constexpr std::int64_t OnlyTheSameFaceFor = 60;
+// Gone for this many pictures (five seconds), the face is searched for less often.
+constexpr std::int64_t GoneAfter = 150;
 // While following, a picture is searched for faces every this many pictures; while searching, as often
-// as every other picture.
+// as every other picture, and once the face has been gone for a while (the user has left) every sixth, so
+// that an empty chair costs a third of the time of a search.
 constexpr std::int64_t SearchEveryFollowing = 15;
 constexpr std::int64_t SearchEveryLost = 2;
+constexpr std::int64_t SearchEveryGone = 6;
 // A detection this many pictures old still tells where the face's box is.
 constexpr std::int64_t FreshDetection = 30;
 
@@ -215,7 +219,9 @@ void FaceFollower::TakeDetections()
 
 void FaceFollower::ScheduleDetection(const cv::Mat& grey)
 {
-    const std::int64_t every = following && confirmed ? SearchEveryFollowing : SearchEveryLost;
+    const std::int64_t every = following && confirmed                            ? SearchEveryFollowing
+                               : following || pictureNumber - lostAt < GoneAfter ? SearchEveryLost
+                                                                                 : SearchEveryGone;
     if (pictureNumber - lastSubmitted < every || !detection.Idle())
         return;
     detection.Submit(grey, pictureNumber);
