@@ -280,11 +280,11 @@ otras transacciones DDE.</translation>
     <name>CameraSources</name>
     <message>
         <source>Any webcam (the first one found)</source>
-        <translation>Cualquier cámara web (la primera que se encuentre)</translation>
+        <translation>Cualquier cámara web (la primera)</translation>
     </message>
     <message>
         <source>Demo camera (a simulated head)</source>
-        <translation>Cámara de demostración (una cabeza simulada)</translation>
+        <translation>Cámara demo (una cabeza simulada)</translation>
     </message>
     <message>
         <source>Recorded session...</source>
@@ -428,7 +428,7 @@ Escribe otra vez un nombre de perfil con letras y números.</translation>
     </message>
     <message>
         <source>No camera could be started, so the mouse is not moved until one is. Any webcam will do: plug one in and Tessaly starts it at once, or choose a camera (or the demo camera, to try Tessaly out) in the list &quot;Camera&quot; on the Tracking page of the Control Panel.</source>
-        <translation>No se pudo iniciar ninguna cámara, así que el ratón no se mueve hasta que se inicie una. Sirve cualquier cámara web: conecta una y Tessaly la inicia enseguida, o elige una cámara (o la de demostración, para probar Tessaly) en la lista «Cámara» de la página Seguimiento del panel de control.</translation>
+        <translation>No se pudo iniciar ninguna cámara, así que el ratón no se mueve hasta que se inicie una. Sirve cualquier cámara web: conecta una y Tessaly la inicia enseguida, o elige una cámara (o la cámara demo, para probar Tessaly) en la lista «Cámara» de la página Seguimiento del panel de control.</translation>
     </message>
     <message>
         <source>Turning off the Infrared Illumination LEDs may cause your Tessaly to stop tracking if you are using reflective dots.
@@ -480,7 +480,7 @@ Are you sure you want to disable periodic news checking?</source>
     </message>
     <message>
         <source>The key %s is already assigned to %s.</source>
-        <translation>La tecla %s ya está asignada a %s.</translation>
+        <translation>La tecla %s ya se usa para %s.</translation>
     </message>
     <message>
         <source>Could not open profile file %s.</source>
@@ -608,7 +608,7 @@ Tessaly solo carga un motor de voz desde archivos y carpetas tuyos o del sistema
     </message>
     <message>
         <source>Tessaly moves the pointer and types through %s.</source>
-        <translation>Tessaly mueve el puntero y escribe a través de %s.</translation>
+        <translation>Tessaly mueve el puntero y escribe mediante %s.</translation>
     </message>
     <message>
         <source>the X server (XTest)</source>

@@ -280,11 +280,11 @@ altre transazioni DDE.</translation>
     <name>CameraSources</name>
     <message>
         <source>Any webcam (the first one found)</source>
-        <translation>Qualsiasi webcam (la prima trovata)</translation>
+        <translation>Qualsiasi webcam (la prima)</translation>
     </message>
     <message>
         <source>Demo camera (a simulated head)</source>
-        <translation>Videocamera demo (una testa simulata)</translation>
+        <translation>Videocamera demo (testa simulata)</translation>
     </message>
     <message>
         <source>Recorded session...</source>
@@ -319,7 +319,7 @@ altre transazioni DDE.</translation>
     </message>
     <message>
         <source>center</source>
-        <translation>centra</translation>
+        <translation>centrare</translation>
     </message>
     <message>
         <source>scroll</source>
@@ -481,7 +481,7 @@ Vuoi davvero disattivare il controllo periodico delle notizie?</translation>
     </message>
     <message>
         <source>The key %s is already assigned to %s.</source>
-        <translation>Il tasto %s è già assegnato a %s.</translation>
+        <translation>Il tasto %s è già assegnato a: %s.</translation>
     </message>
     <message>
         <source>Could not open profile file %s.</source>

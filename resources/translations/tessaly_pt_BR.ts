@@ -280,11 +280,11 @@ estavam sendo processadas.</translation>
     <name>CameraSources</name>
     <message>
         <source>Any webcam (the first one found)</source>
-        <translation>Qualquer webcam (a primeira encontrada)</translation>
+        <translation>Qualquer webcam (a primeira)</translation>
     </message>
     <message>
         <source>Demo camera (a simulated head)</source>
-        <translation>Câmera de demonstração (uma cabeça simulada)</translation>
+        <translation>Câmera demo (uma cabeça simulada)</translation>
     </message>
     <message>
         <source>Recorded session...</source>
@@ -428,7 +428,7 @@ Digite de novo um nome de perfil com letras e números.</translation>
     </message>
     <message>
         <source>No camera could be started, so the mouse is not moved until one is. Any webcam will do: plug one in and Tessaly starts it at once, or choose a camera (or the demo camera, to try Tessaly out) in the list &quot;Camera&quot; on the Tracking page of the Control Panel.</source>
-        <translation>Nenhuma câmera pôde ser iniciada, então o mouse não se move até que uma seja. Qualquer webcam serve: conecte uma e o Tessaly a inicia na hora, ou escolha uma câmera (ou a câmera de demonstração, para experimentar o Tessaly) na lista “Câmera” da página Rastreamento do Painel de controle.</translation>
+        <translation>Nenhuma câmera pôde ser iniciada, então o mouse não se move até que uma seja. Qualquer webcam serve: conecte uma e o Tessaly a inicia na hora, ou escolha uma câmera (ou a câmera demo, para experimentar o Tessaly) na lista “Câmera” da página Rastreamento do Painel de controle.</translation>
     </message>
     <message>
         <source>Turning off the Infrared Illumination LEDs may cause your Tessaly to stop tracking if you are using reflective dots.
@@ -480,7 +480,7 @@ Tem certeza de que deseja desativar a verificação periódica de notícias?</tr
     </message>
     <message>
         <source>The key %s is already assigned to %s.</source>
-        <translation>A tecla %s já está atribuída a %s.</translation>
+        <translation>A tecla %s já é usada para %s.</translation>
     </message>
     <message>
         <source>Could not open profile file %s.</source>
@@ -608,7 +608,7 @@ O Tessaly só carrega um mecanismo de fala de arquivos e pastas seus ou do siste
     </message>
     <message>
         <source>Tessaly moves the pointer and types through %s.</source>
-        <translation>O Tessaly move o ponteiro e digita por meio de %s.</translation>
+        <translation>O Tessaly move o ponteiro e digita usando %s.</translation>
     </message>
     <message>
         <source>the X server (XTest)</source>
