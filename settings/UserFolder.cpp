@@ -70,4 +70,18 @@ PreparedUserFolder PrepareUserFolder(const fs::path& folder, const std::vector<f
     return prepared;
 }
 
+std::optional<FailedCopy> CopyGrammar(const fs::path& grammar, const fs::path& cache)
+{
+    std::error_code error;
+    const mode_t previous = ::umask(0077);
+    fs::create_directories(cache, error);
+    ::umask(previous);
+    if (error)
+        return FailedCopy{cache, error.value()};
+    const fs::path copy = cache / grammar.filename();
+    if (!fs::copy_file(grammar, copy, fs::copy_options::overwrite_existing, error))
+        return FailedCopy{copy, error ? error.value() : EIO};
+    return std::nullopt;
+}
+
 } // namespace tessaly

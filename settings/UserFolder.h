@@ -3,6 +3,7 @@
 #include "FileProblem.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace tessaly {
@@ -45,5 +46,11 @@ struct PreparedUserFolder
 // Later starts change nothing.
 PreparedUserFolder PrepareUserFolder(const std::filesystem::path& folder,
                                      const std::vector<std::filesystem::path>& offeredFrom);
+
+// Copies the speech grammar that came with the program into the user's cache folder (made on first use,
+// for this user only), where it is compiled; the copy is made fresh at every start. What could not be made
+// or written, and why; none when the copy is there.
+std::optional<FailedCopy> CopyGrammar(const std::filesystem::path& grammar,
+                                      const std::filesystem::path& cache);
 
 } // namespace tessaly

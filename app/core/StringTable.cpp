@@ -132,6 +132,9 @@ constexpr std::array texts{
           TESSALY_TRANSLATABLE("StringTable", "Could not copy the file %s, which came with Tessaly, into "
                                               "your own folder for profiles, so it is "
                                               "not in your profile list.")},
+    Entry{IDS_COPY_GRAMMAR_FAILED,
+          "Could not copy the phrases of the speech commands to %s, where they are prepared for the speech "
+          "engine, so speech commands cannot start."},
     Entry{
         IDS_SPEECH_ENGINE_NOT_OWNED,
         TESSALY_TRANSLATABLE(

@@ -61,15 +61,16 @@ std::string AbsoluteCameraSource(const std::string& source)
 // Where the speech grammar is compiled: beside the program in a portable copy, as ever; for an installed
 // program a copy of the grammar that came with it goes to the user's cache folder, fresh at every start,
 // since the compiled grammar is written beside its source.
+// A copy that fails is told (2033): the speech message would otherwise blame the engine or the microphone.
 std::filesystem::path GrammarFolder(const UserFolder& user, const std::filesystem::path& programData)
 {
     if (user.portable)
         return user.folder;
     const std::filesystem::path cache = UserCacheFolder();
-    std::error_code error;
-    std::filesystem::create_directories(cache, error);
-    std::filesystem::copy_file(programData / "grammar.bnf", cache / "grammar.bnf",
-                               std::filesystem::copy_options::overwrite_existing, error);
+    if (const std::optional<FailedCopy> failed = CopyGrammar(programData / "grammar.bnf", cache))
+        QMessageBox::warning(nullptr, QString::fromUtf8(StringTable::Text(AFX_IDS_APP_TITLE)),
+                             QString::fromStdString(StringTable::FileProblem(
+                                 IDS_COPY_GRAMMAR_FAILED, failed->file.string(), failed->error)));
     return cache;
 }
 

@@ -114,6 +114,29 @@ TEST_F(UserFolderTest, AFileThatCannotBeCopiedIsNamedWithItsReasonAndTheOthersAr
     EXPECT_EQ(Read(data / "Profiles/Mine.xml"), "mine");
 }
 
+TEST_F(UserFolderTest, TheGrammarIsCopiedFreshIntoTheCacheOrWhatFailedIsNamed)
+{
+    const fs::path grammar = root / "usr/share/tessaly/grammar.bnf";
+    Write(grammar, "<click> = left click;");
+    const fs::path cache = root / "home/.cache/Quillon/Tessaly";
+    EXPECT_EQ(CopyGrammar(grammar, cache), std::nullopt);
+    EXPECT_EQ(Read(cache / "grammar.bnf"), "<click> = left click;");
+    EXPECT_EQ(fs::status(cache).permissions() & fs::perms::all, fs::perms::owner_all);
+    Write(grammar, "<click> = double click;");
+    EXPECT_EQ(CopyGrammar(grammar, cache), std::nullopt);
+    EXPECT_EQ(Read(cache / "grammar.bnf"), "<click> = double click;") << "fresh at every start";
+
+    // A file where the cache folder should be, and a grammar that is not there.
+    Write(root / "blocked/.cache", "a file");
+    const std::optional<FailedCopy> noFolder = CopyGrammar(grammar, root / "blocked/.cache/Quillon/Tessaly");
+    ASSERT_TRUE(noFolder.has_value());
+    EXPECT_EQ(noFolder->file, root / "blocked/.cache/Quillon/Tessaly");
+    const std::optional<FailedCopy> noGrammar = CopyGrammar(root / "missing.bnf", cache);
+    ASSERT_TRUE(noGrammar.has_value());
+    EXPECT_EQ(noGrammar->file, cache / "missing.bnf");
+    EXPECT_EQ(noGrammar->error, ENOENT);
+}
+
 TEST_F(UserFolderTest, AFolderThatCannotBeMadeIsNamedWithItsReason)
 {
     Write(root / "home/.local", "a file where the folder should be");
