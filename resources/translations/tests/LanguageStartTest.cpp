@@ -1,10 +1,11 @@
 // One language as a user meets it: chosen on the Setup page among the language files that ship (a broken
 // file and another program's file beside them left out), then, at the next start, the main window, the
-// settings sheet and Ostrevo in it, laid out right to left where the language is written so.
+// settings sheet, the help page and Ostrevo in it, laid out right to left where the language is written so.
 #include "COstrevoDlg.h"
 #include "CSetupPropertyPage.h"
 #include "CTessalyApp.h"
 #include "CTessalyPropertySheet.h"
+#include "HelpPages.h"
 #include "MainWindowHarness.h"
 #include "OstrevoLanguage.h"
 #include "OstrevoWorld.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -161,6 +163,14 @@ private Q_SLOTS:
                 harness.window->OnDestroy();
             }
             QDir::setCurrent(previous);
+
+            // The help comes in the language too, from its own folder.
+            const QString help = HelpPages({}, arguments.sources + QStringLiteral("/..")).IndexPath();
+            QCOMPARE(QFileInfo(help).absoluteFilePath(),
+                     QFileInfo(arguments.sources +
+                               QStringLiteral("/../Help/%1/tq-index.html").arg(arguments.language))
+                         .absoluteFilePath());
+            QVERIFY2(QFileInfo(help).isFile(), qPrintable(help));
 
             CTessalyPropertySheet sheet(host, nullptr);
             const QString caption = Expected(QStringLiteral("tessaly"), "StringTable", "Tessaly Settings");
