@@ -3,6 +3,7 @@
 #include "Quillon/Settings.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -19,6 +20,9 @@ constexpr std::uint64_t ShortestObjectRecord = std::string_view("object 0 0 0 0 
 constexpr std::uint64_t ShortestSegmentRecord = std::string_view("segment 0 0 0\n").size();
 // A session of a year is far longer than anyone records; later times would overflow the replay's clock.
 constexpr std::int64_t LatestTimeUs = std::int64_t{366} * 24 * 3600 * 1000000;
+// No record comes near this; a longer line (a file of another kind, or no newline at all) is refused before
+// it is held whole.
+constexpr std::size_t LongestLine = 1024;
 
 template <typename T> void Append(std::string& line, T value)
 {
@@ -167,8 +171,21 @@ SessionReader::SessionReader(std::istream& in) : in(in)
 bool SessionReader::ReadLine()
 {
     ++lineNumber;
-    if (!std::getline(in, line))
-        return false;
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) {
+            if (line.empty())
+                return false;
+            break;
+        }
+        if (c == '\n')
+            break;
+        if (line.size() == LongestLine)
+            return Fail("longer than " + std::to_string(LongestLine) + " characters");
+        line.push_back(static_cast<char>(c));
+    }
     const std::uint64_t used = line.size() + 1;
     bytesLeft = bytesLeft > used ? bytesLeft - used : 0;
     return true;
@@ -176,7 +193,9 @@ bool SessionReader::ReadLine()
 
 bool SessionReader::Fail(const std::string& what)
 {
-    error = "line " + std::to_string(lineNumber) + ": " + what;
+    // The first reason stands: a line refused as too long is not also called a broken record.
+    if (error.empty())
+        error = "line " + std::to_string(lineNumber) + ": " + what;
     return false;
 }
 
@@ -237,6 +256,12 @@ bool SessionReader::Next(RecordedFrame& frame)
 bool ReadSessionFile(const std::string& path, Quillon::CameraConfigurationData& identity,
                      std::vector<RecordedFrame>& frames, std::string& error)
 {
+    // Only an ordinary file: a pipe would hold the start until someone writes into it.
+    std::error_code failed;
+    if (!std::filesystem::is_regular_file(path, failed)) {
+        error = path + " is not an ordinary file";
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot open " + path;

@@ -7,6 +7,7 @@
 #include "TessalySim.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <charconv>
@@ -175,6 +176,8 @@ TEST(SessionFileTest, HostileCountsAndTimesAreRefused)
         {header + "frame 0 12 0\nframe 9223372036854775807 12 0\n",
          "line 4: time 9223372036854775807 is outside the session"},
         {header + "frame 31622400000001 12 0\n", "line 3: time 31622400000001 is outside the session"},
+        {header + "frame " + std::string(1 << 20, '1'), "line 3: longer than 1024 characters"},
+        {std::string(1 << 20, '\0'), "line 1: longer than 1024 characters"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -251,6 +254,22 @@ cv::Mat SwayPicture(int frame)
     const cv::Point dot(320 + static_cast<int>(std::lround(120 * std::sin(frame / 6.0))),
                         240 + static_cast<int>(std::lround(60 * std::cos(frame / 9.0))));
     return test::DotPicture({640, 480}, {dot}, 4);
+}
+
+// What is not an ordinary file is refused at once: a pipe would hold the start, a folder reads as nothing.
+TEST(SessionFileTest, OnlyAnOrdinaryFileIsRead)
+{
+    const std::string fifo = TempPath("session-fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    for (const std::string& path : {fifo, folder}) {
+        Quillon::CameraConfigurationData identity;
+        std::vector<RecordedFrame> frames;
+        std::string error;
+        EXPECT_FALSE(ReadSessionFile(path, identity, frames, error));
+        EXPECT_EQ(error, path + " is not an ordinary file");
+    }
+    std::filesystem::remove(fifo);
 }
 
 TEST(SessionReplayTest, ReplayGivesTheLiveSourcesCursorPath)
