@@ -5,214 +5,214 @@
     <name>CConfig</name>
     <message>
         <source>Preview of the click time</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр времени щелчка</translation>
     </message>
     <message>
         <source>Preview of the movement threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр порога движения</translation>
     </message>
 </context>
 <context>
     <name>COstrevoDlg</name>
     <message>
         <source>Dwell clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчок наведением</translation>
     </message>
     <message>
         <source>Left click</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый щелчок</translation>
     </message>
     <message>
         <source>a left click</source>
-        <translation type="unfinished"></translation>
+        <translation>левый щелчок</translation>
     </message>
     <message>
         <source>Double click</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойной щелчок</translation>
     </message>
     <message>
         <source>a double click</source>
-        <translation type="unfinished"></translation>
+        <translation>двойной щелчок</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетаскивание</translation>
     </message>
     <message>
         <source>a drag</source>
-        <translation type="unfinished"></translation>
+        <translation>перетаскивание</translation>
     </message>
     <message>
         <source>Right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый щелчок</translation>
     </message>
     <message>
         <source>a right click</source>
-        <translation type="unfinished"></translation>
+        <translation>правый щелчок</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Quit Ostrevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из Ostrevo</translation>
     </message>
     <message>
         <source>Armed: the next dwell makes %1; choose it again to make it the default</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выбрано: следующее наведение даст %1; выберите снова, чтобы сделать по умолчанию</translation>
     </message>
     <message>
         <source>Default: every dwell makes %1</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию: каждое наведение даёт %1</translation>
     </message>
     <message>
         <source>Arms %1 for the next dwell</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Следующее наведение даст %1</translation>
     </message>
 </context>
 <context>
     <name>Toolbar</name>
     <message>
         <source>Are you sure you want to quit Ostrevo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выйти из Ostrevo?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
 </context>
 <context>
     <name>ostrevo::CConfig</name>
     <message>
         <source>Ostrevo Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры Ostrevo</translation>
     </message>
     <message>
         <source>Click time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время щелчка</translation>
     </message>
     <message>
         <source>Movement threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог движения</translation>
     </message>
     <message>
         <source>Click Time (Seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Время щелчка (секунды)</translation>
     </message>
     <message>
         <source>Movement Threshold (Pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог движения (пиксели)</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Маленький</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой</translation>
     </message>
     <message>
         <source>Float Over Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх окон</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда</translation>
     </message>
     <message>
         <source>The toolbar floats over other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель остаётся поверх других окон</translation>
     </message>
     <message>
         <source>Other windows may cover the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие окна могут закрывать панель</translation>
     </message>
     <message>
         <source>The toolbar comes back over other windows every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель возвращается поверх других окон каждые 2 секунды</translation>
     </message>
     <message>
         <source>Click Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук щелчка</translation>
     </message>
     <message>
         <source>Win2k/XP Clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчки как в Win2k/XP</translation>
     </message>
     <message>
         <source>Clicks as synthesized input, with a pause inside each click</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчки через искусственный ввод, с паузой внутри каждого щелчка</translation>
     </message>
     <message>
         <source>Large targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Крупные элементы</translation>
     </message>
     <message>
         <source>Makes every button at least 44 pixels wide and high</source>
-        <translation type="unfinished"></translation>
+        <translation>Делает каждую кнопку не меньше 44 пикселей в ширину и высоту</translation>
     </message>
     <message>
         <source>Dwell ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольцо наведения</translation>
     </message>
     <message>
         <source>A ring beside the pointer fills while a dwell counts down to its click</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольцо у указателя заполняется, пока идёт отсчёт до щелчка</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>ostrevo::COstrevoDlg</name>
     <message>
         <source>Move handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручка перемещения</translation>
     </message>
     <message>
         <source>Drag here, or dwell with a drag, to move the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Потяните здесь или наведите с перетаскиванием, чтобы переместить панель</translation>
     </message>
     <message>
         <source>Opens Ostrevo&apos;s options</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает параметры Ostrevo</translation>
     </message>
     <message>
         <source>Asks whether to quit Ostrevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрашивает, выйти ли из Ostrevo</translation>
     </message>
     <message>
         <source>On: a resting pointer clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.: остановленный указатель щёлкает</translation>
     </message>
     <message>
         <source>Off: only this button reacts to a dwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.: на наведение реагирует только эта кнопка</translation>
     </message>
 </context>
 </TS>
