@@ -5,214 +5,214 @@
     <name>CConfig</name>
     <message>
         <source>Preview of the click time</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд часу клацання</translation>
     </message>
     <message>
         <source>Preview of the movement threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд порогу руху</translation>
     </message>
 </context>
 <context>
     <name>COstrevoDlg</name>
     <message>
         <source>Dwell clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацання наведенням</translation>
     </message>
     <message>
         <source>Left click</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліве клацання</translation>
     </message>
     <message>
         <source>a left click</source>
-        <translation type="unfinished"></translation>
+        <translation>ліве клацання</translation>
     </message>
     <message>
         <source>Double click</source>
-        <translation type="unfinished"></translation>
+        <translation>Подвійне клацання</translation>
     </message>
     <message>
         <source>a double click</source>
-        <translation type="unfinished"></translation>
+        <translation>подвійне клацання</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягування</translation>
     </message>
     <message>
         <source>a drag</source>
-        <translation type="unfinished"></translation>
+        <translation>перетягування</translation>
     </message>
     <message>
         <source>Right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Праве клацання</translation>
     </message>
     <message>
         <source>a right click</source>
-        <translation type="unfinished"></translation>
+        <translation>праве клацання</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Quit Ostrevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з Ostrevo</translation>
     </message>
     <message>
         <source>Armed: the next dwell makes %1; choose it again to make it the default</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано: наступне наведення дасть %1; виберіть ще раз, щоб зробити типовим</translation>
     </message>
     <message>
         <source>Default: every dwell makes %1</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Типово: кожне наведення дає %1</translation>
     </message>
     <message>
         <source>Arms %1 for the next dwell</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Наступне наведення дасть %1</translation>
     </message>
 </context>
 <context>
     <name>Toolbar</name>
     <message>
         <source>Are you sure you want to quit Ostrevo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете вийти з Ostrevo?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердження</translation>
     </message>
 </context>
 <context>
     <name>ostrevo::CConfig</name>
     <message>
         <source>Ostrevo Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри Ostrevo</translation>
     </message>
     <message>
         <source>Click time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час клацання</translation>
     </message>
     <message>
         <source>Movement threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг руху</translation>
     </message>
     <message>
         <source>Click Time (Seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час клацання (секунди)</translation>
     </message>
     <message>
         <source>Movement Threshold (Pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг руху (пікселі)</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Малий</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Середній</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Великий</translation>
     </message>
     <message>
         <source>Float Over Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх вікон</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімк.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимк.</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Завжди</translation>
     </message>
     <message>
         <source>The toolbar floats over other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель лишається поверх інших вікон</translation>
     </message>
     <message>
         <source>Other windows may cover the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Інші вікна можуть закривати панель</translation>
     </message>
     <message>
         <source>The toolbar comes back over other windows every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель повертається поверх інших вікон кожні 2 секунди</translation>
     </message>
     <message>
         <source>Click Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук клацання</translation>
     </message>
     <message>
         <source>Win2k/XP Clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацання як у Win2k/XP</translation>
     </message>
     <message>
         <source>Clicks as synthesized input, with a pause inside each click</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацання через штучне введення, з паузою всередині кожного клацання</translation>
     </message>
     <message>
         <source>Large targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Великі елементи</translation>
     </message>
     <message>
         <source>Makes every button at least 44 pixels wide and high</source>
-        <translation type="unfinished"></translation>
+        <translation>Робить кожну кнопку не меншою за 44 пікселі завширшки й заввишки</translation>
     </message>
     <message>
         <source>Dwell ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Кільце наведення</translation>
     </message>
     <message>
         <source>A ring beside the pointer fills while a dwell counts down to its click</source>
-        <translation type="unfinished"></translation>
+        <translation>Кільце біля вказівника заповнюється, поки триває відлік до клацання</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>ostrevo::COstrevoDlg</name>
     <message>
         <source>Move handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручка переміщення</translation>
     </message>
     <message>
         <source>Drag here, or dwell with a drag, to move the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Потягніть тут або наведіть із перетягуванням, щоб перемістити панель</translation>
     </message>
     <message>
         <source>Opens Ostrevo&apos;s options</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває параметри Ostrevo</translation>
     </message>
     <message>
         <source>Asks whether to quit Ostrevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитує, чи вийти з Ostrevo</translation>
     </message>
     <message>
         <source>On: a resting pointer clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімк.: зупинений вказівник клацає</translation>
     </message>
     <message>
         <source>Off: only this button reacts to a dwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимк.: на наведення реагує лише ця кнопка</translation>
     </message>
 </context>
 </TS>
