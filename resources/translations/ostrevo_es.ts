@@ -61,17 +61,17 @@
     <message>
         <source>Armed: the next dwell makes %1; choose it again to make it the default</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation>Preparado: al posarse la próxima vez se hará %1; elígelo otra vez para dejarlo fijo</translation>
+        <translation>Preparado: la próxima vez que el puntero se pose hará %1; elígelo otra vez para que sea el predeterminado</translation>
     </message>
     <message>
         <source>Default: every dwell makes %1</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation>Fijo: cada vez que se posa se hace %1</translation>
+        <translation>Predeterminado: cada vez que el puntero se posa hace %1</translation>
     </message>
     <message>
         <source>Arms %1 for the next dwell</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation>Prepara %1 para la próxima vez que se pose</translation>
+        <translation>Prepara %1 para la próxima vez que el puntero se pose</translation>
     </message>
 </context>
 <context>

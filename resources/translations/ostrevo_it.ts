@@ -61,7 +61,7 @@
     <message>
         <source>Armed: the next dwell makes %1; choose it again to make it the default</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation>Pronto: la prossima sosta fa %1; sceglilo di nuovo per renderlo predefinito</translation>
+        <translation>Pronto: la prossima sosta farà %1; sceglilo di nuovo per renderlo predefinito</translation>
     </message>
     <message>
         <source>Default: every dwell makes %1</source>

@@ -61,7 +61,7 @@
     <message>
         <source>Armed: the next dwell makes %1; choose it again to make it the default</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation>Preparado: a próxima permanência faz %1; escolha de novo para tornar padrão</translation>
+        <translation>Preparado: a próxima permanência fará %1; escolha de novo para torná-lo padrão</translation>
     </message>
     <message>
         <source>Default: every dwell makes %1</source>

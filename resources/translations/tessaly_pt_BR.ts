@@ -749,7 +749,7 @@ O Tessaly só carrega um mecanismo de fala de arquivos e pastas seus ou do siste
     </message>
     <message>
         <source>Spoken commands stay in English: no speech model for this language is installed.</source>
-        <translation>Os comandos falados continuam em inglês: não há modelo de fala instalado para este idioma.</translation>
+        <translation>Os comandos de voz continuam em inglês: não há modelo de fala instalado para este idioma.</translation>
     </message>
 </context>
 <context>
