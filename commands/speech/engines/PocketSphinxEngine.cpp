@@ -52,11 +52,13 @@ struct EngineSettings
     // Wide beams: some voices lose the right phrase with the decoder's defaults.
     std::string beam = "1e-80", wbeam = "1e-60", pbeam = "1e-80";
     std::string log = "/dev/null";
+    // The loop of phones: its beam and the weight of its phone language model.
+    std::string phoneBeam = "1e-20", phoneLw = "1.0";
     // Lines "-name=value": options of the grammar decoder, after the engine's own.
     std::vector<std::pair<std::string, std::string>> decoderOptions;
     // Below this the phrase is rejected: the per-frame difference of the acoustic log-likelihoods of the
     // grammar's and the phone loop's best paths, in the decoder's log units.
-    double rejectBelow = -26.0;
+    double rejectBelow = -25.0;
     // A phrase is rejected when the phone loop hears more than this many times its phones (plus 3).
     double phoneRatio = 2.0;
     // The voice detector: how far above the background and how loud at least a frame of speech is.
@@ -77,9 +79,10 @@ struct EngineSettings
                 continue;
             const std::string name = line.substr(0, equals), value = line.substr(equals + 1);
             const std::map<std::string, std::string*> texts{
-                {"source", &settings.source}, {"file", &settings.file},     {"hmm", &settings.hmm},
-                {"dict", &settings.dict},     {"phones", &settings.phones}, {"beam", &settings.beam},
-                {"wbeam", &settings.wbeam},   {"pbeam", &settings.pbeam},   {"log", &settings.log}};
+                {"source", &settings.source},       {"file", &settings.file},      {"hmm", &settings.hmm},
+                {"dict", &settings.dict},           {"phones", &settings.phones},  {"beam", &settings.beam},
+                {"wbeam", &settings.wbeam},         {"pbeam", &settings.pbeam},    {"log", &settings.log},
+                {"phoneBeam", &settings.phoneBeam}, {"phoneLw", &settings.phoneLw}};
             const std::map<std::string, double*> numbers{
                 {"rejectBelow", &settings.rejectBelow},
                 {"phoneRatio", &settings.phoneRatio},
@@ -333,8 +336,9 @@ private:
         if (!phoneDecoder) {
             cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", settings.hmm.c_str(),
                                            "-allphone", settings.phones.c_str(), "-allphone_ci", "yes",
-                                           "-beam", "1e-20", "-pbeam", "1e-20", "-lw", "2.0", "-cmn",
-                                           "current", "-logfn", settings.log.c_str(), nullptr);
+                                           "-beam", settings.phoneBeam.c_str(), "-pbeam",
+                                           settings.phoneBeam.c_str(), "-lw", settings.phoneLw.c_str(),
+                                           "-cmn", "current", "-logfn", settings.log.c_str(), nullptr);
             phoneDecoder.reset(config ? ps_init(config) : nullptr);
             if (config)
                 cmd_ln_free_r(config);
@@ -441,11 +445,11 @@ private:
                 if (!heard.words.empty() && heard.frames > 0) {
                     result.type = SM_MSG_RECOGNIZED_PHRASE;
                     result.words = heard.words;
+                    ps_decoder_t* phones = PhoneDecoder();
+                    const Hypothesis loop = phones ? Decode(phones, samples) : Hypothesis{};
                     std::size_t phrasePhones = 0;
                     for (const std::string& word : heard.words)
                         phrasePhones += PhoneCount(grammarDecoder.get(), word);
-                    ps_decoder_t* phones = PhoneDecoder();
-                    const Hypothesis loop = phones ? Decode(phones, samples) : Hypothesis{};
                     std::size_t loopPhones = 0;
                     for (const std::string& phone : loop.words)
                         loopPhones += phone != "SIL" && phone.front() != '+';

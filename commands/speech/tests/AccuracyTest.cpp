@@ -512,8 +512,8 @@ TEST(HeldOutSet, MeetsTheGoals)
     Report(f);
     ASSERT_GT(f.commands, 0);
     ASSERT_GT(f.noisyCommands, 0);
-    EXPECT_GE(Percent(f.right, f.commands), 72.0);           // goal 97 %
-    EXPECT_GE(Percent(f.noisyRight, f.noisyCommands), 26.0); // goal 90 %
+    EXPECT_GE(Percent(f.right, f.commands), 74.0);           // goal 97 %
+    EXPECT_GE(Percent(f.noisyRight, f.noisyCommands), 29.0); // goal 90 %
     EXPECT_LE(Percent(f.wordFalse, f.words), 5.0);
     EXPECT_LE(f.wrong * 5, f.nothing) << "a wrong command at most a fifth as often as none";
     EXPECT_LE(Percent(f.sentenceFalse, f.sentences), 1.5); // goal 1 %
