@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -12,6 +13,8 @@ namespace tessaly::pointing {
 namespace {
 
 constexpr int FieldCount = 17;
+// About a hundred thousand rows: ten runs a day for years.
+constexpr std::uintmax_t MaxHistoryBytes = 16u << 20;
 
 std::string Quoted(const std::string& text)
 {
@@ -63,7 +66,8 @@ bool Read(const std::string& field, double& value)
 {
     const char* end = field.data() + field.size();
     const auto [at, error] = std::from_chars(field.data(), end, value);
-    return error == std::errc() && at == end;
+    // "nan" and "inf" read as numbers but would spoil the plot's scale and every mean.
+    return error == std::errc() && at == end && std::isfinite(value);
 }
 
 bool Read(const std::string& field, int& value)
@@ -186,6 +190,12 @@ int AppendHistory(const std::filesystem::path& file, const std::vector<HistoryRo
 std::vector<HistoryRow> ReadHistory(const std::filesystem::path& file)
 {
     std::vector<HistoryRow> rows;
+    // Only an ordinary file of a size years of runs reach: a pipe would hold the window, a huge file its
+    // memory.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) ||
+        std::filesystem::file_size(file, error) > MaxHistoryBytes)
+        return rows;
     std::ifstream in(file, std::ios::binary);
     for (std::string line; std::getline(in, line);)
         if (std::optional<HistoryRow> row = ParseHistoryLine(line))

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessaly::pointing {
@@ -89,11 +90,16 @@ TEST_F(HistoryTest, LinesThatAreNotOursAreSkippedAndAFileThatCannotBeWrittenSays
                         << good.substr(0, good.size() / 2) << "\n"
                         << good << "\n"
                         << "2026,A,x,39,0,0,1,0,0,0,0,-1,-1,-1,-1,all,1\n"
+                        << "2026,A,3,39,0,0,nan,0,0,0,0,-1,-1,-1,-1,all,1\n"
+                        << "2026,A,3,39,0,0,1,inf,0,0,0,-1,-1,-1,-1,all,1\n"
                         << good << ",extra\n";
     const std::vector<HistoryRow> rows = ReadHistory(file);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_DOUBLE_EQ(rows[0].throughput, 2.0);
     EXPECT_TRUE(ReadHistory(folder / "missing.csv").empty());
+    const fs::path pipe = folder / "pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_TRUE(ReadHistory(pipe).empty());
 
     EXPECT_EQ(AppendHistory(folder / "no such folder" / HistoryFileName, {}), ENOENT);
 }
