@@ -19,7 +19,10 @@ SAME_EVERYWHERE = {"Tessaly", "Ostrevo", "Veltrane", "OK", "Crestlet", "&Crestle
 SAME_ON_PURPOSE = "same as English"
 # The windows whose texts come from more than one context; every other context is a window (or menu) of
 # its own. The string table's texts are spread over many windows and take no part.
-WINDOWS = {}
+WINDOWS = {
+    "Clicking page": ["CClickingPropertyPage", "tessaly::CClickingPropertyPage"],
+    "Behavior page": ["CCursorBehaviorPropPage", "tessaly::CCursorBehaviorPropPage", "DelaySliderRow"],
+}
 UNGROUPED = {"StringTable", "LanguageName", "Commands", "CameraSources", "CHyperLink"}
 
 NUMBERED = re.compile(r"%L?(\d)")
