@@ -196,7 +196,7 @@ int CTessalyApp::InitInstance()
     SocketMessageLink link;
     if (instanceGuard->AlreadyExisted()) {
         // Another Tessaly runs: it brings its shown window forward, if it has one, and this one ends.
-        if (platform::MessageTarget* first = link.FindByUserData(platform::OwnInputTag))
+        if (platform::MessageTarget* first = link.FindByUserData(platform::OwnInputTag, SecondStartPatience))
             first->PostMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
         return 0;
     }

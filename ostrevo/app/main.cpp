@@ -51,7 +51,8 @@ int main(int argc, char* argv[])
     // A second start brings the running toolbar forward and ends.
     const ostrevo::SingleInstanceLock instance(ostrevo::SingleInstanceLock::DefaultPath());
     if (!instance.Acquired()) {
-        if (platform::MessageTarget* first = link.FindByTitle("#32770", "Ostrevo"))
+        if (platform::MessageTarget* first =
+                link.FindByTitle("#32770", "Ostrevo", platform::linux_desktop::SecondStartPatience))
             first->PostMessage(ostrevo::WM_SYSCOMMAND, ostrevo::SC_RESTORE, 0);
         return 0;
     }

@@ -503,7 +503,7 @@ MessageTarget* SocketMessageLink::TargetFor(const std::filesystem::path& socket)
     return remote.get();
 }
 
-template <class Match> MessageTarget* SocketMessageLink::Find(Match match)
+template <class Match> MessageTarget* SocketMessageLink::Find(Match match, std::chrono::milliseconds patience)
 {
     if (folder.empty())
         return nullptr;
@@ -542,7 +542,7 @@ template <class Match> MessageTarget* SocketMessageLink::Find(Match match)
             queries[i].socket = -1;
         }
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(QueryTimeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     std::vector<pollfd> waits;
     std::vector<std::size_t> waiting;
     for (;;) {
@@ -589,13 +589,24 @@ template <class Match> MessageTarget* SocketMessageLink::Find(Match match)
     return result;
 }
 
+MessageTarget* SocketMessageLink::FindByUserData(std::uint32_t userData, std::chrono::milliseconds patience)
+{
+    return Find([userData](const Description& d) { return d.userData == userData; }, patience);
+}
+
+MessageTarget* SocketMessageLink::FindByTitle(const std::string& className, const std::string& title,
+                                              std::chrono::milliseconds patience)
+{
+    return Find([&](const Description& d) { return d.className == className && d.title == title; }, patience);
+}
+
 MessageTarget* SocketMessageLink::FindByUserData(std::uint32_t userData)
 {
     // Ostrevo looks for Tessaly ten times a second while it is away: the folder is read again only when
     // something in it changed, or some seconds passed (for a window that did not answer in time).
     if (UnchangedSinceFruitlessSearch(userData))
         return nullptr;
-    MessageTarget* found = Find([userData](const Description& d) { return d.userData == userData; });
+    MessageTarget* found = FindByUserData(userData, std::chrono::milliseconds(QueryTimeoutMs));
     if (found == nullptr) {
         std::lock_guard lock(mutex);
         fruitlessUserData = userData;
@@ -606,7 +617,7 @@ MessageTarget* SocketMessageLink::FindByUserData(std::uint32_t userData)
 
 MessageTarget* SocketMessageLink::FindByTitle(const std::string& className, const std::string& title)
 {
-    return Find([&](const Description& d) { return d.className == className && d.title == title; });
+    return FindByTitle(className, title, std::chrono::milliseconds(QueryTimeoutMs));
 }
 
 } // namespace platform::linux_desktop

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageLink.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +15,9 @@
 namespace platform::linux_desktop {
 
 class RemoteWindow;
+
+// How long a second start waits for the first program's window to answer.
+inline constexpr std::chrono::milliseconds SecondStartPatience{5000};
 
 // The message link over local stream sockets, one per published window, in a private folder of the user
 // (mode 0700). Both ends check the peer's credentials: a connection from another user is refused, and a
@@ -36,6 +40,11 @@ public:
                                         std::uint32_t userData, MessageTarget& target) override;
     MessageTarget* FindByUserData(std::uint32_t userData) override;
     MessageTarget* FindByTitle(const std::string& className, const std::string& title) override;
+    // As above, waiting up to PATIENCE for the answers: for a second start, which has nothing else to do
+    // and must find the first program however busy the machine is, where a running window may not wait.
+    MessageTarget* FindByUserData(std::uint32_t userData, std::chrono::milliseconds patience);
+    MessageTarget* FindByTitle(const std::string& className, const std::string& title,
+                               std::chrono::milliseconds patience);
 
     const std::filesystem::path& Folder() const { return folder; }
 
@@ -46,7 +55,7 @@ private:
         std::string title;
         std::uint32_t userData = 0;
     };
-    template <class Match> MessageTarget* Find(Match match);
+    template <class Match> MessageTarget* Find(Match match, std::chrono::milliseconds patience);
     void WatchFolder();
     // Whether the last search for userData found nothing and the folder has not changed since (events
     // read); false also when it is time to look again anyway.

@@ -144,7 +144,8 @@ int main(int argc, char** argv)
     const auto instanceGuard = locks.Create(InstanceGuardName);
     if (instanceGuard->AlreadyExisted()) {
         // Another Tessaly runs: bring its shown window forward, if it has one, and end.
-        if (platform::MessageTarget* first = link.FindByUserData(platform::OwnInputTag))
+        if (platform::MessageTarget* first =
+                link.FindByUserData(platform::OwnInputTag, platform::linux_desktop::SecondStartPatience))
             first->PostMessage(WmSysCommand, ScRestore, 0);
         return 0;
     }

@@ -18,8 +18,10 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -437,6 +439,46 @@ TEST_F(LinkOnAClock, ASilentWindowHoldsTheSearchOnlyOnce)
     EXPECT_NE(link.FindByUserData(OwnInputTag), nullptr);
     EXPECT_EQ(connectionsMade(), 1) << "asked again after a while";
     close(silent);
+}
+
+// A second start waits for a first window that answers late (a loaded machine), where a running window's
+// search gives up after a moment.
+TEST_F(LinkOnAClock, ASecondStartWaitsForALateAnswer)
+{
+    const fs::path latePath = folder.path / "1-1.sock";
+    const int late = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, latePath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(late, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(late, 4), 0);
+    std::promise<void> answerNow;
+    std::thread window([late, answer = answerNow.get_future()]() mutable {
+        const int s = accept4(late, nullptr, nullptr, SOCK_CLOEXEC);
+        char query = 0;
+        if (s < 0 || recv(s, &query, 1, 0) != 1)
+            return;
+        answer.wait();
+        // The window's description as the link writes it: user data, then class and title with their sizes.
+        std::string reply;
+        const std::uint32_t data = OwnInputTag;
+        reply.append(reinterpret_cast<const char*>(&data), sizeof data);
+        for (const std::string text : {"#32770", "Tessaly"}) {
+            const auto size = static_cast<std::uint16_t>(text.size());
+            reply.append(reinterpret_cast<const char*>(&size), sizeof size);
+            reply += text;
+        }
+        send(s, reply.data(), reply.size(), MSG_NOSIGNAL);
+        close(s);
+    });
+    auto found = std::async(std::launch::async,
+                            [this] { return link.FindByUserData(OwnInputTag, SecondStartPatience); });
+    EXPECT_EQ(found.wait_for(std::chrono::milliseconds(600)), std::future_status::timeout)
+        << "the second start gave up as soon as a running window's search does";
+    answerNow.set_value();
+    EXPECT_NE(found.get(), nullptr);
+    window.join();
+    close(late);
 }
 
 TEST(RuntimeFolder, OnlyAPrivateFolderOfTheUserIsTrusted)
