@@ -2,7 +2,9 @@
 
 #include "ToolbarGeometry.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,26 +20,40 @@ const QColor Blue(0, 0, 255);
 const QColor Green(0, 170, 0);
 const QColor Red(210, 0, 0);
 
+// The caption in the chosen language.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ToolbarImages", text);
+}
+
 QString Caption(Picture picture)
 {
     switch (picture) {
     case Picture::On:
     case Picture::Off:
-        return QStringLiteral("ON/OFF");
+        //: A caption under a picture of the toolbar: capitals, as short as the English.
+        return Tr(QT_TRANSLATE_NOOP("ToolbarImages", "ON/OFF"));
     case Picture::Single:
-        return QStringLiteral("LEFT");
+        //: A caption under a picture of the toolbar: capitals, as short as the English.
+        return Tr(QT_TRANSLATE_NOOP("ToolbarImages", "LEFT"));
     case Picture::Double:
-        return QStringLiteral("DOUBLE");
+        //: A caption under a picture of the toolbar: capitals, as short as the English.
+        return Tr(QT_TRANSLATE_NOOP("ToolbarImages", "DOUBLE"));
     case Picture::Drag:
-        return QStringLiteral("DRAG");
+        //: A caption under a picture of the toolbar: capitals, as short as the English.
+        return Tr(QT_TRANSLATE_NOOP("ToolbarImages", "DRAG"));
     case Picture::Right:
-        return QStringLiteral("RIGHT");
+        //: A caption under a picture of the toolbar: capitals, as short as the English.
+        return Tr(QT_TRANSLATE_NOOP("ToolbarImages", "RIGHT"));
     case Picture::Setup:
-        return QStringLiteral("SETUP");
+        //: A caption under a picture of the toolbar: capitals, as short as the English.
+        return Tr(QT_TRANSLATE_NOOP("ToolbarImages", "SETUP"));
     case Picture::Exit:
-        return QStringLiteral("EXIT");
+        //: A caption under a picture of the toolbar: capitals, as short as the English.
+        return Tr(QT_TRANSLATE_NOOP("ToolbarImages", "EXIT"));
     case Picture::Move:
-        return QStringLiteral("MOVE");
+        //: A caption under a picture of the toolbar: capitals, as short as the English.
+        return Tr(QT_TRANSLATE_NOOP("ToolbarImages", "MOVE"));
     }
     return {};
 }
@@ -154,10 +170,15 @@ QImage ToolbarImages::Draw(Picture picture, ButtonLook look, int appSize, qreal 
     font.setPixelSize(std::max(7, captionHeight - 2));
     font.setBold(true);
     font.setStretch(QFont::Condensed);
+    // A caption longer than the picture is wide (some languages' words are) is set smaller to fit.
+    const QString caption = Caption(picture);
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(caption);
+    if (wide > size.width)
+        font.setPixelSize(std::max(6, static_cast<int>(font.pixelSize() * (size.width - 2) / wide)));
     painter.setFont(font);
     painter.setPen(Ink);
     painter.drawText(QRectF(0, size.height - captionHeight - 2, size.width, captionHeight),
-                     Qt::AlignCenter | Qt::TextDontClip, Caption(picture));
+                     Qt::AlignCenter | Qt::TextDontClip, caption);
 
     // The frames are drawn without smoothing so that their pixels are exact.
     painter.setRenderHint(QPainter::Antialiasing, false);

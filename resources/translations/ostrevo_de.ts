@@ -86,6 +86,49 @@
     </message>
 </context>
 <context>
+    <name>ToolbarImages</name>
+    <message>
+        <source>ON/OFF</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>AN/AUS</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>LINKS</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>DOPPELT</translation>
+    </message>
+    <message>
+        <source>DRAG</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>ZIEHEN</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>RECHTS</translation>
+    </message>
+    <message>
+        <source>SETUP</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>BEWEGEN</translation>
+    </message>
+</context>
+<context>
     <name>ostrevo::CConfig</name>
     <message>
         <source>Ostrevo Options</source>

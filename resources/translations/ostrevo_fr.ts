@@ -87,6 +87,50 @@
     </message>
 </context>
 <context>
+    <name>ToolbarImages</name>
+    <message>
+        <source>ON/OFF</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>OUI/NON</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>GAUCHE</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translatorcomment>same as English</translatorcomment>
+        <translation>DOUBLE</translation>
+    </message>
+    <message>
+        <source>DRAG</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>GLISSER</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>DROIT</translation>
+    </message>
+    <message>
+        <source>SETUP</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>DÉPLACER</translation>
+    </message>
+</context>
+<context>
     <name>ostrevo::CConfig</name>
     <message>
         <source>Ostrevo Options</source>

@@ -86,6 +86,49 @@
     </message>
 </context>
 <context>
+    <name>ToolbarImages</name>
+    <message>
+        <source>ON/OFF</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>SÌ/NO</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>SINISTRO</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>DOPPIO</translation>
+    </message>
+    <message>
+        <source>DRAG</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>TRASCINA</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>DESTRO</translation>
+    </message>
+    <message>
+        <source>SETUP</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>OPZIONI</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>ESCI</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>SPOSTA</translation>
+    </message>
+</context>
+<context>
     <name>ostrevo::CConfig</name>
     <message>
         <source>Ostrevo Options</source>

@@ -86,6 +86,49 @@
     </message>
 </context>
 <context>
+    <name>ToolbarImages</name>
+    <message>
+        <source>ON/OFF</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>WŁ./WYŁ.</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>LEWE</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>DWUKROTNE</translation>
+    </message>
+    <message>
+        <source>DRAG</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>CIĄGNIJ</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>PRAWE</translation>
+    </message>
+    <message>
+        <source>SETUP</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>OPCJE</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>ZAKOŃCZ</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>PRZESUŃ</translation>
+    </message>
+</context>
+<context>
     <name>ostrevo::CConfig</name>
     <message>
         <source>Ostrevo Options</source>

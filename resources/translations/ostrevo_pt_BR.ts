@@ -86,6 +86,49 @@
     </message>
 </context>
 <context>
+    <name>ToolbarImages</name>
+    <message>
+        <source>ON/OFF</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>SIM/NÃO</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>ESQUERDO</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>DUPLO</translation>
+    </message>
+    <message>
+        <source>DRAG</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>ARRASTAR</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>DIREITO</translation>
+    </message>
+    <message>
+        <source>SETUP</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>OPÇÕES</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>SAIR</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>MOVER</translation>
+    </message>
+</context>
+<context>
     <name>ostrevo::CConfig</name>
     <message>
         <source>Ostrevo Options</source>
