@@ -472,7 +472,7 @@ Opravdu chcete kontrolu novinek vypnout?</translation>
     </message>
     <message>
         <source>Press desired hotkey for</source>
-        <translation>Stiskněte požadovanou klávesovou zkratku pro</translation>
+        <translation>Stiskněte požadovanou klávesovou zkratku pro příkaz</translation>
     </message>
     <message>
         <source>Failed to set Keyboard Hook.</source>
@@ -480,7 +480,7 @@ Opravdu chcete kontrolu novinek vypnout?</translation>
     </message>
     <message>
         <source>The key %s is already assigned to %s.</source>
-        <translation>Klávesa %s je už přiřazena k %s.</translation>
+        <translation>Klávesa %s je už obsazená: %s.</translation>
     </message>
     <message>
         <source>Could not open profile file %s.</source>

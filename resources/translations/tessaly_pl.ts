@@ -472,7 +472,7 @@ Czy na pewno wyłączyć sprawdzanie wiadomości?</translation>
     </message>
     <message>
         <source>Press desired hotkey for</source>
-        <translation>Naciśnij wybrany klawisz skrótu dla</translation>
+        <translation>Naciśnij wybrany klawisz skrótu dla polecenia</translation>
     </message>
     <message>
         <source>Failed to set Keyboard Hook.</source>
@@ -480,7 +480,7 @@ Czy na pewno wyłączyć sprawdzanie wiadomości?</translation>
     </message>
     <message>
         <source>The key %s is already assigned to %s.</source>
-        <translation>Klawisz %s jest już przypisany do %s.</translation>
+        <translation>Klawisz %s jest już zajęty: %s.</translation>
     </message>
     <message>
         <source>Could not open profile file %s.</source>

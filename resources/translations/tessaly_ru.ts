@@ -472,7 +472,7 @@ Are you sure you want to disable periodic news checking?</source>
     </message>
     <message>
         <source>Press desired hotkey for</source>
-        <translation>Нажмите нужную горячую клавишу для</translation>
+        <translation>Нажмите нужную горячую клавишу для команды</translation>
     </message>
     <message>
         <source>Failed to set Keyboard Hook.</source>
@@ -480,7 +480,7 @@ Are you sure you want to disable periodic news checking?</source>
     </message>
     <message>
         <source>The key %s is already assigned to %s.</source>
-        <translation>Клавиша %s уже назначена на %s.</translation>
+        <translation>Клавиша %s уже занята: %s.</translation>
     </message>
     <message>
         <source>Could not open profile file %s.</source>

@@ -472,7 +472,7 @@ Are you sure you want to disable periodic news checking?</source>
     </message>
     <message>
         <source>Press desired hotkey for</source>
-        <translation>Натисніть потрібну гарячу клавішу для</translation>
+        <translation>Натисніть потрібну гарячу клавішу для команди</translation>
     </message>
     <message>
         <source>Failed to set Keyboard Hook.</source>
@@ -480,7 +480,7 @@ Are you sure you want to disable periodic news checking?</source>
     </message>
     <message>
         <source>The key %s is already assigned to %s.</source>
-        <translation>Клавішу %s уже призначено для %s.</translation>
+        <translation>Клавішу %s уже зайнято: %s.</translation>
     </message>
     <message>
         <source>Could not open profile file %s.</source>
