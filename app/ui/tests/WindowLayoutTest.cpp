@@ -8,7 +8,7 @@
 #include "CTessalyApp.h"
 #include "CTessalyMiniDlg.h"
 #include "CTessalyPropertySheet.h"
-#include "LanguageFile.h"
+#include "LanguageRun.h"
 #include "LayoutCheck.h"
 #include "MainWindowHarness.h"
 #include "MessageBoxes.h"
@@ -222,29 +222,16 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    // --language FILE: the run is in that language (a Qt translation file), as the program loads it.
-    std::vector<char*> arguments;
-    QString language;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc)
-            language = QString::fromLocal8Bit(argv[++i]);
-        else
-            arguments.push_back(argv[i]);
-    }
-    int count = static_cast<int>(arguments.size());
-    QApplication application(count, arguments.data());
-    // As the program installs it: its texts, Qt's own and, for Arabic, the right-to-left layout.
-    const platform::qt::ApplicationLanguage installed(language);
-    if (!language.isEmpty()) {
-        if (!installed.Installed()) {
-            std::fprintf(stderr, "cannot load the language file %s\n", qPrintable(language));
-            return 2;
-        }
-        StringTable::InstallLanguage(CTessalyApp::StringTableTexts(installed.Texts()));
-    }
-    std::printf("language: %s\n", language.isEmpty() ? "built-in" : qPrintable(language));
+    // --language FILE: the run is in that language (a Qt translation file), as the program loads it: its
+    // texts, Qt's own and, for Arabic, the right-to-left layout.
+    platform::qt::test::LanguageRun run(argc, argv);
+    QApplication application(run.Count(), run.Arguments());
+    if (!run.Install())
+        return 2;
+    StringTable::InstallLanguage(CTessalyApp::StringTableTexts(run.Language().Texts()));
+    std::printf("language: %s\n", run.File().isEmpty() ? "built-in" : qPrintable(run.File()));
     WindowLayoutTest test;
-    return QTest::qExec(&test, count, arguments.data());
+    return QTest::qExec(&test, run.Count(), run.Arguments());
 }
 
 #include "WindowLayoutTest.moc"

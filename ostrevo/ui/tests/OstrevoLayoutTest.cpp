@@ -4,7 +4,7 @@
 // other.
 #include "CConfig.h"
 #include "COstrevoDlg.h"
-#include "LanguageFile.h"
+#include "LanguageRun.h"
 #include "LayoutCheck.h"
 #include "OstrevoWorld.h"
 #include "TargetStyle.h"
@@ -14,8 +14,6 @@
 #include <QtTest>
 
 #include <cstdio>
-#include <cstring>
-#include <vector>
 
 using namespace ostrevo;
 using platform::qt::test::ShowAndCheck;
@@ -70,22 +68,11 @@ private Q_SLOTS:
 int main(int argc, char** argv)
 {
     // --language FILE: the run is in that language file, installed as the program installs it.
-    std::vector<char*> arguments;
-    QString language;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc)
-            language = QString::fromLocal8Bit(argv[++i]);
-        else
-            arguments.push_back(argv[i]);
-    }
-    int count = static_cast<int>(arguments.size());
-    QApplication application(count, arguments.data());
-    const platform::qt::ApplicationLanguage installed(language);
-    if (!language.isEmpty() && !installed.Installed()) {
-        std::fprintf(stderr, "cannot load the language file %s\n", qPrintable(language));
+    platform::qt::test::LanguageRun run(argc, argv);
+    QApplication application(run.Count(), run.Arguments());
+    if (!run.Install())
         return 2;
-    }
     OstrevoLayoutTest test;
-    return QTest::qExec(&test, count, arguments.data());
+    return QTest::qExec(&test, run.Count(), run.Arguments());
 }
 #include "OstrevoLayoutTest.moc"
