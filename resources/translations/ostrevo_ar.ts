@@ -5,214 +5,214 @@
     <name>CConfig</name>
     <message>
         <source>Preview of the click time</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة زمن النقر</translation>
     </message>
     <message>
         <source>Preview of the movement threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة عتبة الحركة</translation>
     </message>
 </context>
 <context>
     <name>COstrevoDlg</name>
     <message>
         <source>Dwell clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>النقر بالتوقف</translation>
     </message>
     <message>
         <source>Left click</source>
-        <translation type="unfinished"></translation>
+        <translation>نقر أيسر</translation>
     </message>
     <message>
         <source>a left click</source>
-        <translation type="unfinished"></translation>
+        <translation>نقرًا أيسر</translation>
     </message>
     <message>
         <source>Double click</source>
-        <translation type="unfinished"></translation>
+        <translation>نقر مزدوج</translation>
     </message>
     <message>
         <source>a double click</source>
-        <translation type="unfinished"></translation>
+        <translation>نقرًا مزدوجًا</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>سحب</translation>
     </message>
     <message>
         <source>a drag</source>
-        <translation type="unfinished"></translation>
+        <translation>سحبًا</translation>
     </message>
     <message>
         <source>Right click</source>
-        <translation type="unfinished"></translation>
+        <translation>نقر أيمن</translation>
     </message>
     <message>
         <source>a right click</source>
-        <translation type="unfinished"></translation>
+        <translation>نقرًا أيمن</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>Quit Ostrevo</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء Ostrevo</translation>
     </message>
     <message>
         <source>Armed: the next dwell makes %1; choose it again to make it the default</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مُهيّأ: التوقف التالي يصنع %1؛ اختره مرة أخرى ليصبح الافتراضي</translation>
     </message>
     <message>
         <source>Default: every dwell makes %1</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي: كل توقف يصنع %1</translation>
     </message>
     <message>
         <source>Arms %1 for the next dwell</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يهيّئ %1 للتوقف التالي</translation>
     </message>
 </context>
 <context>
     <name>Toolbar</name>
     <message>
         <source>Are you sure you want to quit Ostrevo?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إنهاء Ostrevo حقًا؟</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
 </context>
 <context>
     <name>ostrevo::CConfig</name>
     <message>
         <source>Ostrevo Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات Ostrevo</translation>
     </message>
     <message>
         <source>Click time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن النقر</translation>
     </message>
     <message>
         <source>Movement threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>عتبة الحركة</translation>
     </message>
     <message>
         <source>Click Time (Seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن النقر (ثوانٍ)</translation>
     </message>
     <message>
         <source>Movement Threshold (Pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>عتبة الحركة (بكسل)</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>صغير</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>كبير</translation>
     </message>
     <message>
         <source>Float Over Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>فوق النوافذ</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>دائمًا</translation>
     </message>
     <message>
         <source>The toolbar floats over other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>يبقى الشريط فوق النوافذ الأخرى</translation>
     </message>
     <message>
         <source>Other windows may cover the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تغطي نوافذ أخرى الشريط</translation>
     </message>
     <message>
         <source>The toolbar comes back over other windows every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>يعود الشريط فوق النوافذ الأخرى كل ثانيتين</translation>
     </message>
     <message>
         <source>Click Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت النقر</translation>
     </message>
     <message>
         <source>Win2k/XP Clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>نقر Win2k/XP</translation>
     </message>
     <message>
         <source>Clicks as synthesized input, with a pause inside each click</source>
-        <translation type="unfinished"></translation>
+        <translation>ينقر بإدخال مُصطنع، مع توقف قصير داخل كل نقرة</translation>
     </message>
     <message>
         <source>Large targets</source>
-        <translation type="unfinished"></translation>
+        <translation>أهداف كبيرة</translation>
     </message>
     <message>
         <source>Makes every button at least 44 pixels wide and high</source>
-        <translation type="unfinished"></translation>
+        <translation>يجعل كل زر بعرض وارتفاع 44 بكسل على الأقل</translation>
     </message>
     <message>
         <source>Dwell ring</source>
-        <translation type="unfinished"></translation>
+        <translation>حلقة التوقف</translation>
     </message>
     <message>
         <source>A ring beside the pointer fills while a dwell counts down to its click</source>
-        <translation type="unfinished"></translation>
+        <translation>حلقة بجانب المؤشر تمتلئ أثناء عدّ التوقف حتى النقر</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>ostrevo::COstrevoDlg</name>
     <message>
         <source>Move handle</source>
-        <translation type="unfinished"></translation>
+        <translation>مقبض التحريك</translation>
     </message>
     <message>
         <source>Drag here, or dwell with a drag, to move the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب هنا، أو توقف مع السحب، لتحريك الشريط</translation>
     </message>
     <message>
         <source>Opens Ostrevo&apos;s options</source>
-        <translation type="unfinished"></translation>
+        <translation>يفتح خيارات Ostrevo</translation>
     </message>
     <message>
         <source>Asks whether to quit Ostrevo</source>
-        <translation type="unfinished"></translation>
+        <translation>يسأل هل تريد إنهاء Ostrevo</translation>
     </message>
     <message>
         <source>On: a resting pointer clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل: المؤشر المستقر ينقر</translation>
     </message>
     <message>
         <source>Off: only this button reacts to a dwell</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف: هذا الزر وحده يستجيب للتوقف</translation>
     </message>
 </context>
 </TS>
