@@ -5,214 +5,214 @@
     <name>CConfig</name>
     <message>
         <source>Preview of the click time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıklama süresinin önizlemesi</translation>
     </message>
     <message>
         <source>Preview of the movement threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket eşiğinin önizlemesi</translation>
     </message>
 </context>
 <context>
     <name>COstrevoDlg</name>
     <message>
         <source>Dwell clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleme tıklaması</translation>
     </message>
     <message>
         <source>Left click</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol tıklama</translation>
     </message>
     <message>
         <source>a left click</source>
-        <translation type="unfinished"></translation>
+        <translation>sol tıklama</translation>
     </message>
     <message>
         <source>Double click</source>
-        <translation type="unfinished"></translation>
+        <translation>Çift tıklama</translation>
     </message>
     <message>
         <source>a double click</source>
-        <translation type="unfinished"></translation>
+        <translation>çift tıklama</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürükleme</translation>
     </message>
     <message>
         <source>a drag</source>
-        <translation type="unfinished"></translation>
+        <translation>sürükleme</translation>
     </message>
     <message>
         <source>Right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ tıklama</translation>
     </message>
     <message>
         <source>a right click</source>
-        <translation type="unfinished"></translation>
+        <translation>sağ tıklama</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>Quit Ostrevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrevo'dan çık</translation>
     </message>
     <message>
         <source>Armed: the next dwell makes %1; choose it again to make it the default</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hazır: sonraki bekleme %1 yapar; varsayılan yapmak için yeniden seçin</translation>
     </message>
     <message>
         <source>Default: every dwell makes %1</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan: her bekleme %1 yapar</translation>
     </message>
     <message>
         <source>Arms %1 for the next dwell</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki bekleme için %1 hazırlar</translation>
     </message>
 </context>
 <context>
     <name>Toolbar</name>
     <message>
         <source>Are you sure you want to quit Ostrevo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrevo'dan çıkmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Onayla</translation>
     </message>
 </context>
 <context>
     <name>ostrevo::CConfig</name>
     <message>
         <source>Ostrevo Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrevo Seçenekleri</translation>
     </message>
     <message>
         <source>Click time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıklama süresi</translation>
     </message>
     <message>
         <source>Movement threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket eşiği</translation>
     </message>
     <message>
         <source>Click Time (Seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıklama süresi (saniye)</translation>
     </message>
     <message>
         <source>Movement Threshold (Pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket eşiği (piksel)</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük</translation>
     </message>
     <message>
         <source>Float Over Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencerelerin üstünde</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman</translation>
     </message>
     <message>
         <source>The toolbar floats over other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubuğu diğer pencerelerin üstünde durur</translation>
     </message>
     <message>
         <source>Other windows may cover the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer pencereler araç çubuğunu örtebilir</translation>
     </message>
     <message>
         <source>The toolbar comes back over other windows every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubuğu her 2 saniyede diğer pencerelerin üstüne geri gelir</translation>
     </message>
     <message>
         <source>Click Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıklama sesi</translation>
     </message>
     <message>
         <source>Win2k/XP Clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>Win2k/XP tıklaması</translation>
     </message>
     <message>
         <source>Clicks as synthesized input, with a pause inside each click</source>
-        <translation type="unfinished"></translation>
+        <translation>Her tıklamanın içinde bir duraklamayla, yapay girişle tıklar</translation>
     </message>
     <message>
         <source>Large targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük hedefler</translation>
     </message>
     <message>
         <source>Makes every button at least 44 pixels wide and high</source>
-        <translation type="unfinished"></translation>
+        <translation>Her düğmeyi en az 44 piksel genişlik ve yükseklikte yapar</translation>
     </message>
     <message>
         <source>Dwell ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleme halkası</translation>
     </message>
     <message>
         <source>A ring beside the pointer fills while a dwell counts down to its click</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleme tıklamaya doğru sayarken imlecin yanındaki halka dolar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>ostrevo::COstrevoDlg</name>
     <message>
         <source>Move handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşıma tutamacı</translation>
     </message>
     <message>
         <source>Drag here, or dwell with a drag, to move the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubuğunu taşımak için buradan sürükleyin ya da sürüklemeyle bekleyin</translation>
     </message>
     <message>
         <source>Opens Ostrevo&apos;s options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrevo seçeneklerini açar</translation>
     </message>
     <message>
         <source>Asks whether to quit Ostrevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrevo'dan çıkılsın mı diye sorar</translation>
     </message>
     <message>
         <source>On: a resting pointer clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık: duran imleç tıklar</translation>
     </message>
     <message>
         <source>Off: only this button reacts to a dwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı: yalnızca bu düğme beklemeye tepki verir</translation>
     </message>
 </context>
 </TS>
