@@ -5,214 +5,215 @@
     <name>CConfig</name>
     <message>
         <source>Preview of the click time</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van de kliktijd</translation>
     </message>
     <message>
         <source>Preview of the movement threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van de bewegingsdrempel</translation>
     </message>
 </context>
 <context>
     <name>COstrevoDlg</name>
     <message>
         <source>Dwell clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweefklikken</translation>
     </message>
     <message>
         <source>Left click</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksklik</translation>
     </message>
     <message>
         <source>a left click</source>
-        <translation type="unfinished"></translation>
+        <translation>een linksklik</translation>
     </message>
     <message>
         <source>Double click</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik</translation>
     </message>
     <message>
         <source>a double click</source>
-        <translation type="unfinished"></translation>
+        <translation>een dubbelklik</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepen</translation>
     </message>
     <message>
         <source>a drag</source>
-        <translation type="unfinished"></translation>
+        <translation>slepen</translation>
     </message>
     <message>
         <source>Right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklik</translation>
     </message>
     <message>
         <source>a right click</source>
-        <translation type="unfinished"></translation>
+        <translation>een rechtsklik</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Quit Ostrevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrevo afsluiten</translation>
     </message>
     <message>
         <source>Armed: the next dwell makes %1; choose it again to make it the default</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klaar: de volgende zweefklik doet %1; kies hem opnieuw om er de standaard van te maken</translation>
     </message>
     <message>
         <source>Default: every dwell makes %1</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standaard: elke zweefklik doet %1</translation>
     </message>
     <message>
         <source>Arms %1 for the next dwell</source>
         <extracomment>%1 is a click such as &quot;a left click&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zet %1 klaar voor de volgende zweefklik</translation>
     </message>
 </context>
 <context>
     <name>Toolbar</name>
     <message>
         <source>Are you sure you want to quit Ostrevo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u Ostrevo wilt afsluiten?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
 </context>
 <context>
     <name>ostrevo::CConfig</name>
     <message>
         <source>Ostrevo Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrevo-opties</translation>
     </message>
     <message>
         <source>Click time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliktijd</translation>
     </message>
     <message>
         <source>Movement threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegingsdrempel</translation>
     </message>
     <message>
         <source>Click Time (Seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliktijd (seconden)</translation>
     </message>
     <message>
         <source>Movement Threshold (Pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegingsdrempel (pixels)</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot</translation>
     </message>
     <message>
         <source>Float Over Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven vensters</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd aan</translation>
     </message>
     <message>
         <source>The toolbar floats over other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>De werkbalk blijft boven andere vensters</translation>
     </message>
     <message>
         <source>Other windows may cover the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere vensters kunnen de werkbalk bedekken</translation>
     </message>
     <message>
         <source>The toolbar comes back over other windows every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>De werkbalk komt elke 2 seconden terug boven andere vensters</translation>
     </message>
     <message>
         <source>Click Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikgeluid</translation>
     </message>
     <message>
         <source>Win2k/XP Clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>Win2k/XP-klikken</translation>
     </message>
     <message>
         <source>Clicks as synthesized input, with a pause inside each click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikt met nagebootste invoer, met een pauze binnen elke klik</translation>
     </message>
     <message>
         <source>Large targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote doelen</translation>
     </message>
     <message>
         <source>Makes every button at least 44 pixels wide and high</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt elke knop minstens 44 pixels breed en hoog</translation>
     </message>
     <message>
         <source>Dwell ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweefring</translation>
     </message>
     <message>
         <source>A ring beside the pointer fills while a dwell counts down to its click</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ring naast de aanwijzer loopt vol terwijl een zweefklik aftelt naar de klik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same as English</translatorcomment>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>ostrevo::COstrevoDlg</name>
     <message>
         <source>Move handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsgreep</translation>
     </message>
     <message>
         <source>Drag here, or dwell with a drag, to move the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep hier, of zweefklik met slepen, om de werkbalk te verplaatsen</translation>
     </message>
     <message>
         <source>Opens Ostrevo&apos;s options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent de opties van Ostrevo</translation>
     </message>
     <message>
         <source>Asks whether to quit Ostrevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagt of Ostrevo moet afsluiten</translation>
     </message>
     <message>
         <source>On: a resting pointer clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan: een stilstaande aanwijzer klikt</translation>
     </message>
     <message>
         <source>Off: only this button reacts to a dwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit: alleen deze knop reageert op een zweefklik</translation>
     </message>
 </context>
 </TS>
