@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Quit Ostrevo</source>
-        <translation>Ostrevo'dan çık</translation>
+        <translation>Ostrevo&apos;dan çık</translation>
     </message>
     <message>
         <source>Armed: the next dwell makes %1; choose it again to make it the default</source>
@@ -78,11 +78,54 @@
     <name>Toolbar</name>
     <message>
         <source>Are you sure you want to quit Ostrevo?</source>
-        <translation>Ostrevo'dan çıkmak istediğinizden emin misiniz?</translation>
+        <translation>Ostrevo&apos;dan çıkmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation>Onayla</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarImages</name>
+    <message>
+        <source>ON/OFF</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>AÇ/KAPA</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>SOL</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>ÇİFT</translation>
+    </message>
+    <message>
+        <source>DRAG</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>SÜRÜKLE</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>SAĞ</translation>
+    </message>
+    <message>
+        <source>SETUP</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>AYAR</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>ÇIKIŞ</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
+        <translation>TAŞI</translation>
     </message>
 </context>
 <context>
@@ -204,7 +247,7 @@
     </message>
     <message>
         <source>Asks whether to quit Ostrevo</source>
-        <translation>Ostrevo'dan çıkılsın mı diye sorar</translation>
+        <translation>Ostrevo&apos;dan çıkılsın mı diye sorar</translation>
     </message>
     <message>
         <source>On: a resting pointer clicks</source>

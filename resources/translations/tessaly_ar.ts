@@ -726,7 +726,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Show Dwell Clicking Toolbar</source>
-        <translation>إظهار شريط النقر بال&amp;توقف</translation>
+        <translation>إظهار شريط النقر بالتو&amp;قف</translation>
     </message>
     <message>
         <source>Starts Ostrevo, the toolbar that clicks where the cursor rests</source>

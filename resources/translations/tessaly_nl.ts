@@ -435,9 +435,9 @@ Voer een profielnaam in met alleen letters en cijfers.</translation>
         <source>Turning off the Infrared Illumination LEDs may cause your Tessaly to stop tracking if you are using reflective dots.
 
 Are you sure that you want to turn the LEDs off?</source>
-        <translation>Als u de infrarood-LED's uitzet, kan Tessaly stoppen met volgen als u reflecterende stippen gebruikt.
+        <translation>Als u de infrarood-LED&apos;s uitzet, kan Tessaly stoppen met volgen als u reflecterende stippen gebruikt.
 
-Weet u zeker dat u de LED's wilt uitzetten?</translation>
+Weet u zeker dat u de LED&apos;s wilt uitzetten?</translation>
     </message>
     <message>
         <source>Your Tessaly camera model is not compatible with this version of software.  Please connect a compatible camera.</source>
@@ -629,7 +629,7 @@ Tessaly laadt een spraakengine alleen uit bestanden en mappen die van u of van h
     </message>
     <message>
         <source>Gravity is off on Wayland: there programs tell where their buttons and menus are only within their own windows, not on the screen, so Tessaly cannot snap onto them. Gravity works in an X11 session.</source>
-        <translation>Zwaartekracht staat uit onder Wayland: daar vertellen programma's alleen binnen hun eigen vensters waar hun knoppen en menu's zijn, niet op het scherm, dus Tessaly kan er niet naartoe springen. Zwaartekracht werkt in een X11-sessie.</translation>
+        <translation>Zwaartekracht staat uit onder Wayland: daar vertellen programma&apos;s alleen binnen hun eigen vensters waar hun knoppen en menu&apos;s zijn, niet op het scherm, dus Tessaly kan er niet naartoe springen. Zwaartekracht werkt in een X11-sessie.</translation>
     </message>
     <message>
         <source>Hot keys and the typing pause do not work: your user account may not read the keyboards on this desktop. Click with the camera&apos;s switches, spoken commands or Ostrevo&apos;s dwell clicks instead, which need no keyboard. To use hot keys, join the group &quot;input&quot; (sudo usermod -aG input $USER, then log out and in again); every program you run may then read every key you type, passwords too (&quot;On Wayland&quot; in the help says more).</source>
@@ -846,7 +846,7 @@ Tessaly laadt een spraakengine alleen uit bestanden en mappen die van u of van h
     </message>
     <message>
         <source>&amp;Menus</source>
-        <translation>&amp;Menu's</translation>
+        <translation>&amp;Menu&apos;s</translation>
     </message>
     <message>
         <source>&amp;Icons</source>
@@ -1306,7 +1306,7 @@ Tessaly laadt een spraakengine alleen uit bestanden en mappen die van u of van h
     </message>
     <message>
         <source>&amp;Camera LEDs On</source>
-        <translation>Camera-&amp;LED's aan</translation>
+        <translation>Camera-&amp;LED&apos;s aan</translation>
     </message>
     <message>
         <source>The camera&apos;s infrared lights, which make a reflective dot shine</source>
@@ -1457,7 +1457,7 @@ Tessaly laadt een spraakengine alleen uit bestanden en mappen die van u of van h
     </message>
     <message>
         <source>No suggestion: rest jitter is measured while your head is still for 2 seconds, and there was no such moment.</source>
-        <translation>Geen voorstel: de rusttrilling wordt gemeten als uw hoofd 2 seconden stil is, en zo'n moment was er niet.</translation>
+        <translation>Geen voorstel: de rusttrilling wordt gemeten als uw hoofd 2 seconden stil is, en zo&apos;n moment was er niet.</translation>
     </message>
     <message>
         <source>Your speed and smoothing suit you: nothing to change.</source>

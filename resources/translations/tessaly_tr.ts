@@ -809,7 +809,7 @@ Tessaly bir konuşma motorunu yalnızca sizin ya da sistemin olan ve başka hiç
     </message>
     <message>
         <source>&amp;Key Activated</source>
-        <translation>&amp;Tuşla etkin</translation>
+        <translation>Tuşla et&amp;kin</translation>
     </message>
     <message>
         <source>The cursor moves only while the Move key is held, and stays paused otherwise</source>
@@ -1396,7 +1396,6 @@ Tessaly bir konuşma motorunu yalnızca sizin ya da sistemin olan ve başka hiç
     <message numerus="yes">
         <source>%n runs; the last: %1 bits/s, %2 % misses</source>
         <translation>
-            <numerusform>%n tur; sonuncusu: %1 bit/sn, %%2 ıska</numerusform>
             <numerusform>%n tur; sonuncusu: %1 bit/sn, %%2 ıska</numerusform>
         </translation>
     </message>
