@@ -64,6 +64,8 @@ void StatusParts::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         updateGeometry();
+    if (event->type() == QEvent::LayoutDirectionChange)
+        Place();
 }
 
 void StatusParts::Place()
@@ -75,7 +77,9 @@ void StatusParts::Place()
     for (int i = 0; i < count; ++i) {
         const int left = i * (each + spacing);
         const int right = i == count - 1 ? width() : left + each;
-        parts[static_cast<std::size_t>(i)]->setGeometry(left, 0, right - left, height());
+        // Placed by hand, so mirrored by hand: a right-to-left language reads the first part at the right.
+        parts[static_cast<std::size_t>(i)]->setGeometry(
+            QStyle::visualRect(layoutDirection(), rect(), QRect(left, 0, right - left, height())));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "MainWindowHarness.h"
 #include "PageWindow.h"
 #include "PointingTestHost.h"
+#include "StatusParts.h"
 #include "StringTable.h"
 #include "platform/NullServices.h"
 
@@ -22,6 +23,7 @@
 #include "platform/WindowMessages.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -110,6 +112,7 @@ private Q_SLOTS:
     void runMinimizedToTrayShowsNoWindow();
     void withoutATrayCloseToTrayKeepsTheWindowReachableAndSaysSoOnce();
     void miniPanelReplacesTheMainWindow();
+    void statusPartsReadFromTheRightInARightToLeftLanguage();
     void trayMenuOpensThePointingTestAndApplyMarksTheProfile();
     void settingsSheetOpensAtTheButtonsPage_data();
     void settingsSheetOpensAtTheButtonsPage();
@@ -300,6 +303,22 @@ void TessalyWindowsTest::trayMenuOpensThePointingTestAndApplyMarksTheProfile()
     QVERIFY(window.Core().Profiles().IsModified());
     QCOMPARE(host.ProfileName(), std::string("Default"));
     QVERIFY(host.HistoryFile().is_absolute());
+}
+
+void TessalyWindowsTest::statusPartsReadFromTheRightInARightToLeftLanguage()
+{
+    StatusParts status(3, nullptr);
+    status.resize(300, StatusParts::MinimumHeightPx);
+    status.show();
+    const auto parts = status.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(parts.size(), 3);
+    QVERIFY(parts[0]->x() < parts[1]->x() && parts[1]->x() < parts[2]->x());
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const bool mirrored = parts[0]->x() > parts[1]->x() && parts[1]->x() > parts[2]->x() &&
+                          parts[0]->geometry().right() == status.width() - 1;
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(mirrored);
+    QCOMPARE(parts[0]->x(), 0);
 }
 
 void TessalyWindowsTest::miniPanelReplacesTheMainWindow()
