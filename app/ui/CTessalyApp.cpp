@@ -270,7 +270,9 @@ int CTessalyApp::InitInstance()
     if (platform::demo::IsDemoSource(source))
         std::fputs("tessaly: running on the demo camera: a simulated head moves a dot.\n", stderr);
     platform::camera::CameraSourceCatalog cameraSources;
-    platform::camera::AddStandardSources(cameraSources, clock);
+    platform::camera::AddStandardSources(cameraSources, clock,
+                                         platform::linux_desktop::PluginFolder() /
+                                             platform::camera::VideoModuleFileName);
     std::unique_ptr<Quillon::CameraDriver> camera = cameraSources.Make(source);
     if (!camera)
         camera = platform::demo::MakeCameraSource(source, clock);

@@ -54,15 +54,16 @@ std::string FileNameOf(const std::string& path)
 
 // The pictures a value without its kind names: a webcam ("", "camera", "camera:PATH" or a device path) or
 // a video file ("video:FILE", "video-loop:FILE").
-std::unique_ptr<GreyFrameSource> PicturesOf(const std::string& pictures)
+std::unique_ptr<GreyFrameSource> PicturesOf(const std::string& pictures,
+                                            const std::filesystem::path& videoModule)
 {
     if (pictures.starts_with("video:"))
-        return std::make_unique<VideoFileCapture>(ArgumentOf(pictures), false);
+        return std::make_unique<VideoFileCapture>(videoModule, ArgumentOf(pictures), false);
     if (pictures.starts_with("video-loop:"))
-        return std::make_unique<VideoFileCapture>(ArgumentOf(pictures), true);
+        return std::make_unique<VideoFileCapture>(videoModule, ArgumentOf(pictures), true);
     if (pictures.empty() || pictures == "camera" || pictures.starts_with("camera:"))
-        return std::make_unique<V4l2Capture>(ArgumentOf(pictures));
-    return std::make_unique<V4l2Capture>(pictures);
+        return std::make_unique<V4l2Capture>(videoModule, ArgumentOf(pictures));
+    return std::make_unique<V4l2Capture>(videoModule, pictures);
 }
 
 std::string FaceLabel(const std::string& value, const VideoDeviceFolders& folders)
@@ -79,7 +80,8 @@ std::string FaceLabel(const std::string& value, const VideoDeviceFolders& folder
 }
 
 // A video file kind: "video:FILE" played once, "video-loop:FILE" over and over; the dots in its pictures.
-CameraSourceKind VideoKind(const std::string& name, bool loop, std::vector<CameraSourceOffer> offers)
+CameraSourceKind VideoKind(const std::string& name, bool loop, std::vector<CameraSourceOffer> offers,
+                           const std::filesystem::path& videoModule)
 {
     return {name, [offers] { return offers; },
             [loop](const std::string& value) {
@@ -87,11 +89,12 @@ CameraSourceKind VideoKind(const std::string& name, bool loop, std::vector<Camer
                 return file.empty() ? std::string(VideoFileLabel)
                                     : (loop ? "Video file (looping): " : "Video file: ") + file;
             },
-            [loop](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
+            [loop, videoModule](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
                 const std::string file = ArgumentOf(value);
                 if (file.empty())
                     return nullptr;
-                return std::make_unique<WebcamSource>(std::make_unique<VideoFileCapture>(file, loop));
+                return std::make_unique<WebcamSource>(
+                    std::make_unique<VideoFileCapture>(videoModule, file, loop));
             }};
 }
 
@@ -127,24 +130,25 @@ std::string CameraSourceCatalog::Label(const std::string& value) const
     return kind != nullptr && kind->label ? kind->label(value) : value;
 }
 
-void AddStandardSources(CameraSourceCatalog& catalog, const Clock& clock, VideoDeviceFolders folders)
+void AddStandardSources(CameraSourceCatalog& catalog, const Clock& clock,
+                        const std::filesystem::path& videoModule, VideoDeviceFolders folders)
 {
     catalog.Add({"camera", [folders] { return WebcamOffers(folders); },
                  [folders](const std::string& value) { return WebcamLabel(value, folders); },
-                 [&clock](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
-                     return std::make_unique<WebcamSource>(std::make_unique<V4l2Capture>(ArgumentOf(value)),
-                                                           nullptr, &clock);
+                 [&clock, videoModule](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
+                     return std::make_unique<WebcamSource>(
+                         std::make_unique<V4l2Capture>(videoModule, ArgumentOf(value)), nullptr, &clock);
                  }});
     catalog.Add({"face",
                  [] {
                      return std::vector<CameraSourceOffer>{{"face", FaceLabelText}};
                  },
                  [folders](const std::string& value) { return FaceLabel(value, folders); },
-                 [&clock](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
+                 [&clock, videoModule](const std::string& value) -> std::unique_ptr<Quillon::CameraDriver> {
                      const std::string pictures = ArgumentOf(value);
                      if (pictures.ends_with(':'))
                          return nullptr; // a video file still to be picked
-                     return std::make_unique<WebcamSource>(PicturesOf(pictures),
+                     return std::make_unique<WebcamSource>(PicturesOf(pictures, videoModule),
                                                            std::make_unique<FaceAnalysis>(), &clock);
                  }});
     catalog.Add({"demo",
@@ -171,8 +175,9 @@ void AddStandardSources(CameraSourceCatalog& catalog, const Clock& clock, VideoD
                  }});
     // The face in a video file is the face kind's, offered here to stand beside the video file.
     catalog.Add(VideoKind("video", false,
-                          {{"video:", VideoFileLabel, true}, {"face:video:", FaceVideoFileLabel, true}}));
-    catalog.Add(VideoKind("video-loop", true, {}));
+                          {{"video:", VideoFileLabel, true}, {"face:video:", FaceVideoFileLabel, true}},
+                          videoModule));
+    catalog.Add(VideoKind("video-loop", true, {}, videoModule));
 }
 
 } // namespace platform::camera

@@ -47,8 +47,10 @@ private:
 // a recorded session ("replay:FILE", chosen as a file), and a video file or picture sequence played as a
 // webcam, for its dots ("video:FILE") or the face in it ("face:video:FILE"), both chosen as a file. Not in
 // the list but taken: "face:PICTURES" with PICTURES a device path, "camera:PATH" or a video value, and
-// "video-loop:FILE", a video played over and over. folders tell where the video devices are found.
-void AddStandardSources(CameraSourceCatalog& catalog, const Clock& clock, VideoDeviceFolders folders = {});
+// "video-loop:FILE", a video played over and over. folders tell where the video devices are found;
+// videoModule is the module that reads webcams and video files, loaded when one is first opened.
+void AddStandardSources(CameraSourceCatalog& catalog, const Clock& clock,
+                        const std::filesystem::path& videoModule, VideoDeviceFolders folders = {});
 
 // The labels the standard sources show; the list translates them.
 inline constexpr const char AnyWebcamLabel[] =

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "VideoStream.h"
+
 #include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -57,12 +58,15 @@ struct VideoDeviceFolders
 // camera are left out: by their capabilities where the node can be opened, else by their stream index.
 std::vector<CaptureDevice> ListCaptureDevices(const VideoDeviceFolders& folders = {});
 
-// A V4L2 capture device through cv::VideoCapture at the highest frame rate it offers, in grey.
+// A V4L2 capture device through cv::VideoCapture (in the video module) at the highest frame rate it
+// offers, in grey.
 class V4l2Capture final : public GreyFrameSource
 {
 public:
     // devicePath empty: the first capture device found when opening.
-    explicit V4l2Capture(std::string devicePath = {}) : wantedPath(std::move(devicePath)) {}
+    explicit V4l2Capture(std::filesystem::path videoModule, std::string devicePath = {})
+        : wantedPath(std::move(devicePath)), capture(std::move(videoModule))
+    {}
 
     bool IsPresent() const override;
     bool Open() override;
@@ -76,7 +80,7 @@ private:
 
     std::string wantedPath;
     std::string openPath;
-    cv::VideoCapture capture;
+    LoadedVideoStream capture;
     cv::Mat raw;
 };
 

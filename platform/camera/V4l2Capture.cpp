@@ -1,6 +1,7 @@
 #include "GreyFrameSource.h"
 
 #include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -129,22 +130,22 @@ bool V4l2Capture::IsPresent() const
 bool V4l2Capture::Open()
 {
     openPath = DevicePath();
-    if (openPath.empty() || !capture.open(openPath, cv::CAP_V4L2)) {
+    if (openPath.empty() || !capture.Open(openPath, cv::CAP_V4L2)) {
         openPath.clear();
         return false;
     }
-    capture.set(cv::CAP_PROP_FRAME_WIDTH, 640);
-    capture.set(cv::CAP_PROP_FRAME_HEIGHT, 480);
+    capture.Set(cv::CAP_PROP_FRAME_WIDTH, 640);
+    capture.Set(cv::CAP_PROP_FRAME_HEIGHT, 480);
     // The driver settles on the nearest rate it has, so asking for far too much gives the highest.
-    capture.set(cv::CAP_PROP_FPS, 1000);
+    capture.Set(cv::CAP_PROP_FPS, 1000);
     // Raw YUYV carries the grey picture in its first channel; asking for it saves a colour conversion.
-    capture.set(cv::CAP_PROP_CONVERT_RGB, 0);
+    capture.Set(cv::CAP_PROP_CONVERT_RGB, 0);
     return true;
 }
 
 void V4l2Capture::Close()
 {
-    capture.release();
+    capture.Release();
     openPath.clear();
 }
 
@@ -171,12 +172,12 @@ bool ToGrey(const cv::Mat& picture, cv::Mat& grey)
 
 bool V4l2Capture::Read(cv::Mat& grey)
 {
-    if (!capture.isOpened() || !capture.read(raw) || raw.empty())
+    if (!capture.IsOpened() || !capture.Read(raw) || raw.empty())
         return false;
     if (raw.type() == CV_8UC1 && raw.rows == 1) {
         // A compressed picture: have OpenCV decode the following ones.
-        capture.set(cv::CAP_PROP_CONVERT_RGB, 1);
-        if (!capture.read(raw) || raw.type() != CV_8UC3)
+        capture.Set(cv::CAP_PROP_CONVERT_RGB, 1);
+        if (!capture.Read(raw) || raw.type() != CV_8UC3)
             return false;
     }
     return ToGrey(raw, grey);

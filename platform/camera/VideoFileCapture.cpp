@@ -1,5 +1,7 @@
 #include "VideoFileCapture.h"
 
+#include <opencv2/videoio.hpp>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -17,8 +19,9 @@ bool IsPattern(const std::string& path)
 
 } // namespace
 
-VideoFileCapture::VideoFileCapture(std::string path, bool loop, Pacer pacer)
-    : path(std::move(path)), loop(loop), pacer(std::move(pacer))
+VideoFileCapture::VideoFileCapture(std::filesystem::path videoModule, std::string path, bool loop,
+                                   Pacer pacer)
+    : path(std::move(path)), loop(loop), pacer(std::move(pacer)), capture(std::move(videoModule))
 {}
 
 bool VideoFileCapture::IsPresent() const
@@ -38,7 +41,7 @@ bool VideoFileCapture::IsPresent() const
 bool VideoFileCapture::OpenCapture()
 {
     // FFmpeg reads files and sequences alike; asking for it spares the messages of the other back ends.
-    return IsPresent() && (capture.open(path, cv::CAP_FFMPEG) || capture.open(path, cv::CAP_IMAGES));
+    return IsPresent() && (capture.Open(path, cv::CAP_FFMPEG) || capture.Open(path, cv::CAP_IMAGES));
 }
 
 bool VideoFileCapture::Open()
@@ -49,7 +52,7 @@ bool VideoFileCapture::Open()
     }
     if (!OpenCapture())
         return false;
-    const double rate = capture.get(cv::CAP_PROP_FPS);
+    const double rate = capture.Get(cv::CAP_PROP_FPS);
     frameRate = rate > 0.0 && rate <= 1000.0 ? rate : DefaultFrameRate;
     next = 0;
     opened = std::chrono::steady_clock::now();
@@ -58,7 +61,7 @@ bool VideoFileCapture::Open()
 
 void VideoFileCapture::Close()
 {
-    capture.release();
+    capture.Release();
 }
 
 void VideoFileCapture::Interrupt()
@@ -78,18 +81,18 @@ bool VideoFileCapture::WaitOnTheClock(std::chrono::nanoseconds sinceOpen)
 
 bool VideoFileCapture::Read(cv::Mat& grey)
 {
-    if (!capture.isOpened())
+    if (!capture.IsOpened())
         return false;
     const auto due =
         std::chrono::nanoseconds(static_cast<std::int64_t>(1e9 * static_cast<double>(next) / frameRate));
     if (!(pacer ? pacer(due) : WaitOnTheClock(due)))
         return false;
-    if (!capture.read(raw) || raw.empty()) {
+    if (!capture.Read(raw) || raw.empty()) {
         // At the end a looping file starts again; its pictures keep their pace.
         if (!loop || next == 0)
             return false;
-        capture.release();
-        if (!OpenCapture() || !capture.read(raw) || raw.empty())
+        capture.Release();
+        if (!OpenCapture() || !capture.Read(raw) || raw.empty())
             return false;
     }
     ++next;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -11,9 +12,9 @@
 namespace platform::camera {
 
 // A video file, or an image sequence named by a printf pattern (frames/%04d.png), read through
-// cv::VideoCapture as a webcam's grey pictures at the file's frame rate (30 a second when it gives none),
-// once or over and over. Open, Close and the queries come from the camera library's calls; Read from the
-// capture thread; Interrupt from any thread.
+// cv::VideoCapture (in the video module) as a webcam's grey pictures at the file's frame rate (30 a second
+// when it gives none), once or over and over. Open, Close and the queries come from the camera library's
+// calls; Read from the capture thread; Interrupt from any thread.
 class VideoFileCapture final : public GreyFrameSource
 {
 public:
@@ -23,7 +24,7 @@ public:
     using Pacer = std::function<bool(std::chrono::nanoseconds sinceOpen)>;
 
     // pacer: none waits on the steady clock.
-    VideoFileCapture(std::string path, bool loop, Pacer pacer = {});
+    VideoFileCapture(std::filesystem::path videoModule, std::string path, bool loop, Pacer pacer = {});
 
     // The file (or the sequence's first picture) exists.
     bool IsPresent() const override;
@@ -46,7 +47,7 @@ private:
     std::string path;
     bool loop;
     Pacer pacer;
-    cv::VideoCapture capture;
+    LoadedVideoStream capture;
     cv::Mat raw;
     double frameRate = DefaultFrameRate;
     std::int64_t next = 0;

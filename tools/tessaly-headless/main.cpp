@@ -185,7 +185,8 @@ int main(int argc, char** argv)
 
     // The sources the windowed program offers; a value of none of them is the real camera's default.
     platform::camera::CameraSourceCatalog cameraSources;
-    platform::camera::AddStandardSources(cameraSources, clock);
+    // Not installed: the video module of its own build tree.
+    platform::camera::AddStandardSources(cameraSources, clock, TESSALY_VIDEO_MODULE);
     std::unique_ptr<Quillon::CameraDriver> camera = cameraSources.Make(source);
     if (!camera)
         camera = platform::demo::MakeCameraSource(source, clock);

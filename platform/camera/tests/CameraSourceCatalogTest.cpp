@@ -83,7 +83,7 @@ TEST_F(VideoFolders, StandardSourcesOfferEveryCameraThenTheDemoAndRecordings)
     platform::sim::SimScheduler scheduler;
     platform::sim::SimClock clock(scheduler);
     CameraSourceCatalog catalog;
-    platform::camera::AddStandardSources(catalog, clock, folders);
+    platform::camera::AddStandardSources(catalog, clock, TESSALY_VIDEO_MODULE, folders);
 
     const std::vector<CameraSourceOffer> offers = catalog.Offers();
     std::vector<std::string> labels, values;

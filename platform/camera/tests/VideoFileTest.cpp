@@ -11,6 +11,7 @@
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -85,10 +86,11 @@ TEST_F(VideoFiles, ReadsEveryPictureInOrderAtItsFrameRateOnceOrOverAndOver)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<double> dueMs;
-        VideoFileCapture capture(this->*c.path, c.loop, [&dueMs](std::chrono::nanoseconds due) {
-            dueMs.push_back(due.count() / 1e6);
-            return true;
-        });
+        VideoFileCapture capture(TESSALY_VIDEO_MODULE, this->*c.path, c.loop,
+                                 [&dueMs](std::chrono::nanoseconds due) {
+                                     dueMs.push_back(due.count() / 1e6);
+                                     return true;
+                                 });
         ASSERT_TRUE(capture.IsPresent());
         ASSERT_TRUE(capture.Open());
         EXPECT_DOUBLE_EQ(capture.FrameRate(), c.rate);
@@ -110,7 +112,7 @@ TEST_F(VideoFiles, ReadsEveryPictureInOrderAtItsFrameRateOnceOrOverAndOver)
 TEST_F(VideoFiles, AMissingFileIsNotPresentAndAnInterruptEndsTheWaitForThePicture)
 {
     for (const std::string& missing : {(folder / "none.mkv").string(), (folder / "none-%03d.png").string()}) {
-        VideoFileCapture capture(missing, false);
+        VideoFileCapture capture(TESSALY_VIDEO_MODULE, missing, false);
         EXPECT_FALSE(capture.IsPresent()) << missing;
         EXPECT_FALSE(capture.Open()) << missing;
     }
@@ -123,7 +125,16 @@ TEST_F(VideoFiles, AMissingFileIsNotPresentAndAnInterruptEndsTheWaitForThePictur
         for (int i = 0; i < 2; ++i)
             writer.write(DotPicture(i));
     }
-    VideoFileCapture capture(slow, false);
+    // Without its video module a present file does not open, and reading it fails instead of crashing.
+    {
+        VideoFileCapture unloadable((folder / "no-module.so").string(), slow, false);
+        EXPECT_TRUE(unloadable.IsPresent());
+        EXPECT_FALSE(unloadable.Open());
+        cv::Mat grey;
+        EXPECT_FALSE(unloadable.Read(grey));
+        unloadable.Close();
+    }
+    VideoFileCapture capture(TESSALY_VIDEO_MODULE, slow, false);
     ASSERT_TRUE(capture.Open());
     cv::Mat grey;
     ASSERT_TRUE(capture.Read(grey)) << "the first picture is due at once";
@@ -138,7 +149,7 @@ std::unique_ptr<Quillon::CameraDriver> Source(const std::string& value)
     static platform::sim::SimScheduler scheduler;
     static platform::sim::SimClock clock(scheduler);
     platform::camera::CameraSourceCatalog catalog;
-    platform::camera::AddStandardSources(catalog, clock);
+    platform::camera::AddStandardSources(catalog, clock, TESSALY_VIDEO_MODULE);
     return catalog.Make(value);
 }
 
