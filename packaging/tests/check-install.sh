@@ -65,6 +65,11 @@ done
 echo "ok: --help, --version, manual pages, metainfo, menu entries and icons"
 rule=/usr/lib/udev/rules.d/60-tessaly-uinput.rules
 grep -q '^KERNEL=="uinput", SUBSYSTEM=="misc", TAG+="uaccess"' "$rule" || fail "no udev rule for /dev/uinput"
+# Every language that ships comes with its language file and its help page.
+for language in de fr; do
+    [ -s "/usr/share/tessaly/Language/$language.qm" ] || fail "no language file for $language"
+    [ -s "/usr/share/tessaly/Help/$language/tq-index.html" ] || fail "no help page for $language"
+done
 echo "ok: the udev rule that gives the user at the seat /dev/uinput"
 
 # The user's own world: a home, a runtime folder and a display, nothing shared with root's.
