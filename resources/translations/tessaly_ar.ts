@@ -261,7 +261,7 @@ were being processed.</source>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation>ا&amp;ستعادة</translation>
+        <translation>&amp;استعادة</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -269,11 +269,11 @@ were being processed.</source>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
     <message>
         <source>Pointing &amp;Test...</source>
-        <translation>اختبار التأ&amp;شير...</translation>
+        <translation>اختبا&amp;ر التأشير...</translation>
     </message>
 </context>
 <context>
@@ -660,7 +660,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     <name>platform::qt::PageWindow</name>
     <message>
         <source>&amp;Close</source>
-        <translation>إ&amp;غلاق</translation>
+        <translation>&amp;إغلاق</translation>
     </message>
 </context>
 <context>
@@ -726,7 +726,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Show Dwell Clicking Toolbar</source>
-        <translation>إظهار شريط النقر بالتو&amp;قف</translation>
+        <translation>&amp;إظهار شريط النقر بالتوقف</translation>
     </message>
     <message>
         <source>Starts Ostrevo, the toolbar that clicks where the cursor rests</source>
@@ -734,7 +734,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Double Click Assist</source>
-        <translation>مساعدة النقر ال&amp;مزدوج</translation>
+        <translation>مساعدة &amp;النقر المزدوج</translation>
     </message>
     <message>
         <source>The cursor is held still while you click, so that two clicks make a double click</source>
@@ -742,7 +742,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Use speech recognition for clicking and hotkeys</source>
-        <translation>است&amp;خدام التعرف على الكلام للنقر ومفاتيح الاختصار</translation>
+        <translation>استخدام التعرف على الكلام للنقر &amp;ومفاتيح الاختصار</translation>
     </message>
     <message>
         <source>&lt;Disabled&gt;</source>
@@ -809,7 +809,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Key Activated</source>
-        <translation>التفعيل بال&amp;مفتاح</translation>
+        <translation>&amp;التفعيل بالمفتاح</translation>
     </message>
     <message>
         <source>The cursor moves only while the Move key is held, and stays paused otherwise</source>
@@ -832,7 +832,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>Use Cursor &amp;Gravity</source>
-        <translation>استخدام &amp;جاذبية المؤشر</translation>
+        <translation>&amp;استخدام جاذبية المؤشر</translation>
     </message>
     <message>
         <source>The cursor snaps onto the kinds of element ticked below</source>
@@ -923,11 +923,11 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Horizontal:</source>
-        <translation>أ&amp;فقي:</translation>
+        <translation>&amp;أفقي:</translation>
     </message>
     <message>
         <source>&amp;Vertical:</source>
-        <translation>&amp;عمودي:</translation>
+        <translation>عمو&amp;دي:</translation>
     </message>
     <message>
         <source>Slower</source>
@@ -1060,7 +1060,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>إ&amp;غلاق</translation>
+        <translation>&amp;إغلاق</translation>
     </message>
     <message>
         <source>The news page could not be loaded.</source>
@@ -1079,7 +1079,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Run At Startup</source>
-        <translation>التشغيل عند بدء ال&amp;نظام</translation>
+        <translation>&amp;التشغيل عند بدء النظام</translation>
     </message>
     <message>
         <source>Run &amp;Minimized</source>
@@ -1087,7 +1087,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>Close to &amp;Tray</source>
-        <translation>الإغلاق إلى منطقة الإ&amp;علام</translation>
+        <translation>الإغلاق &amp;إلى منطقة الإعلام</translation>
     </message>
     <message>
         <source>&amp;Use Mini Panel</source>
@@ -1095,11 +1095,11 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Periodic check for news</source>
-        <translation>فحص الأخبار دو&amp;ريًا</translation>
+        <translation>فحص الأخبا&amp;ر دوريًا</translation>
     </message>
     <message>
         <source>Lar&amp;ge targets</source>
-        <translation>أهداف &amp;كبيرة</translation>
+        <translation>&amp;أهداف كبيرة</translation>
     </message>
     <message>
         <source>Makes every control at least 44 pixels wide and high</source>
@@ -1190,7 +1190,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Speed...</source>
-        <translation>ال&amp;سرعة...</translation>
+        <translation>&amp;السرعة...</translation>
     </message>
     <message>
         <source>Opens the settings at the Movement page</source>
@@ -1214,7 +1214,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>إن&amp;هاء</translation>
+        <translation>&amp;إنهاء</translation>
     </message>
     <message>
         <source>Asks whether to quit Tessaly</source>
@@ -1285,7 +1285,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>Control &amp;Panel...</source>
-        <translation>لوحة ال&amp;تحكم...</translation>
+        <translation>لوحة &amp;التحكم...</translation>
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
@@ -1304,7 +1304,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Camera LEDs On</source>
-        <translation>تشغيل &amp;مصابيح الكاميرا</translation>
+        <translation>تشغيل مصابيح &amp;الكاميرا</translation>
     </message>
     <message>
         <source>The camera&apos;s infrared lights, which make a reflective dot shine</source>
@@ -1429,7 +1429,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>اب&amp;دأ</translation>
+        <translation>&amp;ابدأ</translation>
     </message>
     <message>
         <source>Start a pointing test run</source>
@@ -1445,7 +1445,7 @@ Tessaly loads a speech engine only from files and folders that are yours or the 
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>إ&amp;غلاق</translation>
+        <translation>&amp;إغلاق</translation>
     </message>
     <message>
         <source>Close the pointing test</source>
