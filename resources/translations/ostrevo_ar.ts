@@ -90,7 +90,7 @@
     <message>
         <source>ON/OFF</source>
         <extracomment>A caption under a picture of the toolbar: capitals, as short as the English.</extracomment>
-        <translation>تشغيل/إيقاف</translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>LEFT</source>
