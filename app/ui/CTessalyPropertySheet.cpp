@@ -8,6 +8,7 @@
 #include "CTrackingPropertyPage.h"
 #include "StringTable.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +49,7 @@ CTessalyPropertySheet::CTessalyPropertySheet(QWidget* parent) : QDialog(parent)
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(title));
         page->setMinimumSize(360, 260);
-        pages->addTab(page, tr(title));
+        pages->addTab(page, QCoreApplication::translate("CTessalyPropertySheet", title));
     }
     AddCloseButton();
 }

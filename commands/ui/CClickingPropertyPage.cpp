@@ -63,18 +63,18 @@ CClickingPropertyPage::CClickingPropertyPage(SettingsSheetHost& host, QWidget* p
     auto* keys = new QGridLayout;
     for (int slot = 0; slot < 3; ++slot) {
         const ClickRow& r = Rows[slot];
-        auto* caption = new QLabel(tr(r.label), this);
+        auto* caption = new QLabel(QCoreApplication::translate("CClickingPropertyPage", r.label), this);
         keyTexts[slot] = Control<QLabel>(r.textId);
         auto* change = Control<QPushButton>(r.changeId);
-        change->setText(tr(r.change));
-        change->setAccessibleName(tr(r.changeName));
+        change->setText(QCoreApplication::translate("CClickingPropertyPage", r.change));
+        change->setAccessibleName(QCoreApplication::translate("CClickingPropertyPage", r.changeName));
         change->setAutoDefault(false);
         enables[slot] = Control<QCheckBox>(r.enableId);
         enables[slot]->setText(tr("Enable"));
-        enables[slot]->setAccessibleName(tr(r.enableName));
+        enables[slot]->setAccessibleName(QCoreApplication::translate("CClickingPropertyPage", r.enableName));
         stickies[slot] = Control<QCheckBox>(r.stickyId);
         stickies[slot]->setText(tr("Sticky"));
-        stickies[slot]->setAccessibleName(tr(r.stickyName));
+        stickies[slot]->setAccessibleName(QCoreApplication::translate("CClickingPropertyPage", r.stickyName));
         stickies[slot]->setAccessibleDescription(
             tr("One press of the key holds the button down, the next press lets it go"));
         keys->addWidget(caption, slot, 0);

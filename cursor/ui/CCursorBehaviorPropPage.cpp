@@ -10,6 +10,7 @@
 #include "SettingsSheetHost.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,17 +86,18 @@ CCursorBehaviorPropPage::CCursorBehaviorPropPage(SettingsSheetHost& host, QWidge
     for (int row = 0; row < 4; ++row) {
         const HotKeyRow& r = Rows[row];
         auto* change = Control<QPushButton>(r.changeId, hotKeys);
-        change->setText(tr(r.change));
-        change->setAccessibleName(tr(r.changeName));
+        change->setText(QCoreApplication::translate("CCursorBehaviorPropPage", r.change));
+        change->setAccessibleName(QCoreApplication::translate("CCursorBehaviorPropPage", r.changeName));
         change->setAutoDefault(false);
         auto* label = Control<QLabel>(r.labelId, hotKeys);
-        label->setText(tr(r.label));
+        label->setText(QCoreApplication::translate("CCursorBehaviorPropPage", r.label));
         if (r.slot == SlotCenter)
             centerLabel = label;
         keyTexts[row] = Control<QLabel>(r.textId, hotKeys);
         enableBoxes[row] = Control<QCheckBox>(EnableIds[row], hotKeys);
         enableBoxes[row]->setText(tr("Enable"));
-        enableBoxes[row]->setAccessibleName(tr(r.enableName));
+        enableBoxes[row]->setAccessibleName(
+            QCoreApplication::translate("CCursorBehaviorPropPage", r.enableName));
         grid->addWidget(change, row, 0);
         grid->addWidget(label, row, 1);
         grid->addWidget(keyTexts[row], row, 2);
@@ -103,7 +105,8 @@ CCursorBehaviorPropPage::CCursorBehaviorPropPage(SettingsSheetHost& host, QWidge
         if (StickyIds[row] != 0) {
             stickyBoxes[row] = Control<QCheckBox>(StickyIds[row], hotKeys);
             stickyBoxes[row]->setText(tr("Sticky"));
-            stickyBoxes[row]->setAccessibleName(tr(r.stickyName));
+            stickyBoxes[row]->setAccessibleName(
+                QCoreApplication::translate("CCursorBehaviorPropPage", r.stickyName));
             stickyBoxes[row]->setAccessibleDescription(
                 tr("One press of the key turns it on, the next press turns it off"));
             grid->addWidget(stickyBoxes[row], row, 4);

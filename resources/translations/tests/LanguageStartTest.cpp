@@ -20,14 +20,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTabWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <map>
 #include <set>
+#include <utility>
 
 using namespace tessaly;
 
@@ -178,6 +183,16 @@ private Q_SLOTS:
                      qPrintable(caption));
             QCOMPARE(sheet.windowTitle(), caption);
             QCOMPARE(sheet.isRightToLeft(), rightToLeft);
+            // Texts kept in tables and translated when the page is built: the tabs and the hot-key rows.
+            const QString clicking = Expected(QStringLiteral("tessaly"), "CTessalyPropertySheet", "Clicking");
+            QVERIFY2(!clicking.isEmpty(), "the Clicking tab is translated");
+            QCOMPARE(sheet.Pages()->tabText(2), clicking);
+            for (const auto& [context, source] : {std::pair{"CClickingPropertyPage", "Left Click:"},
+                                                  std::pair{"CCursorBehaviorPropPage", "Pause"}}) {
+                const QString row = Expected(QStringLiteral("tessaly"), context, source);
+                QVERIFY2(!row.isEmpty(), source);
+                QVERIFY2(WithText<QLabel>(sheet, row) != nullptr, qPrintable(row));
+            }
         }
         StringTable::InstallLanguage({});
         QVERIFY(!QApplication::isRightToLeft());
