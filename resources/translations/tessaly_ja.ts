@@ -230,7 +230,7 @@ were being processed.</source>
     <name>CTessalyPropertySheet</name>
     <message>
         <source>Setup</source>
-        <translation>設定</translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Movement</source>
@@ -528,7 +528,7 @@ Do you wish to use this hotkey combination anyway?</source>
     </message>
     <message>
         <source>This desktop has no notification area (system tray) to hide Tessaly in, so its window stays open. Esc quits Tessaly; to make the close box quit too, untick &quot;Close to Tray&quot; on the Setup page of the Control Panel.</source>
-        <translation>このデスクトップには Tessaly をしまう通知領域 (システムトレイ) がないため、ウィンドウは開いたままです。Esc で Tessaly を終了します。閉じるボタンでも終了するには、コントロールパネルの「設定」ページで「閉じるとトレイへ」をオフにしてください。</translation>
+        <translation>このデスクトップには Tessaly をしまう通知領域 (システムトレイ) がないため、ウィンドウは開いたままです。Esc で Tessaly を終了します。閉じるボタンでも終了するには、コントロールパネルの「基本」ページで「閉じるとトレイへ」をオフにしてください。</translation>
     </message>
     <message>
         <source>Could not read the file %s, which tells Tessaly the profile to start with, so it starts with the first profile of the list.</source>
@@ -1072,7 +1072,7 @@ Tessaly が音声エンジンを読み込むのは、あなたかシステムの
     <name>tessaly::CSetupPropertyPage</name>
     <message>
         <source>Setup</source>
-        <translation>設定</translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Options</source>
@@ -1211,7 +1211,7 @@ Tessaly が音声エンジンを読み込むのは、あなたかシステムの
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>設定の「設定」ページを開きます</translation>
+        <translation>設定の「基本」ページを開きます</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1290,7 +1290,7 @@ Tessaly が音声エンジンを読み込むのは、あなたかシステムの
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>設定の「設定」ページを開きます</translation>
+        <translation>設定の「基本」ページを開きます</translation>
     </message>
 </context>
 <context>

@@ -230,7 +230,7 @@ were being processed.</source>
     <name>CTessalyPropertySheet</name>
     <message>
         <source>Setup</source>
-        <translation>설정</translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>Movement</source>
@@ -528,7 +528,7 @@ Do you wish to use this hotkey combination anyway?</source>
     </message>
     <message>
         <source>This desktop has no notification area (system tray) to hide Tessaly in, so its window stays open. Esc quits Tessaly; to make the close box quit too, untick &quot;Close to Tray&quot; on the Setup page of the Control Panel.</source>
-        <translation>이 데스크톱에는 Tessaly를 숨길 알림 영역(시스템 트레이)이 없어서 창이 열린 채로 있습니다. Esc를 누르면 Tessaly가 끝납니다. 닫기 단추로도 끝내려면 제어판의 &quot;설정&quot; 페이지에서 &quot;닫으면 트레이로&quot;를 해제하십시오.</translation>
+        <translation>이 데스크톱에는 Tessaly를 숨길 알림 영역(시스템 트레이)이 없어서 창이 열린 채로 있습니다. Esc를 누르면 Tessaly가 끝납니다. 닫기 단추로도 끝내려면 제어판의 &quot;일반&quot; 페이지에서 &quot;닫으면 트레이로&quot;를 해제하십시오.</translation>
     </message>
     <message>
         <source>Could not read the file %s, which tells Tessaly the profile to start with, so it starts with the first profile of the list.</source>
@@ -1071,7 +1071,7 @@ Tessaly는 나나 시스템의 것이며 다른 사용자가 바꿀 수 없는 �
     <name>tessaly::CSetupPropertyPage</name>
     <message>
         <source>Setup</source>
-        <translation>설정</translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>Options</source>
@@ -1210,7 +1210,7 @@ Tessaly는 나나 시스템의 것이며 다른 사용자가 바꿀 수 없는 �
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>설정의 &quot;설정&quot; 페이지를 엽니다</translation>
+        <translation>설정의 &quot;일반&quot; 페이지를 엽니다</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1289,7 +1289,7 @@ Tessaly는 나나 시스템의 것이며 다른 사용자가 바꿀 수 없는 �
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>설정의 &quot;설정&quot; 페이지를 엽니다</translation>
+        <translation>설정의 &quot;일반&quot; 페이지를 엽니다</translation>
     </message>
 </context>
 <context>

@@ -230,7 +230,7 @@ were being processed.</source>
     <name>CTessalyPropertySheet</name>
     <message>
         <source>Setup</source>
-        <translation>设置</translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Movement</source>
@@ -528,7 +528,7 @@ Do you wish to use this hotkey combination anyway?</source>
     </message>
     <message>
         <source>This desktop has no notification area (system tray) to hide Tessaly in, so its window stays open. Esc quits Tessaly; to make the close box quit too, untick &quot;Close to Tray&quot; on the Setup page of the Control Panel.</source>
-        <translation>此桌面没有可隐藏 Tessaly 的通知区域（系统托盘），所以它的窗口保持打开。按 Esc 可退出 Tessaly；如果想让关闭按钮也退出，请在控制面板“设置”页取消勾选“关闭到托盘”。</translation>
+        <translation>此桌面没有可隐藏 Tessaly 的通知区域（系统托盘），所以它的窗口保持打开。按 Esc 可退出 Tessaly；如果想让关闭按钮也退出，请在控制面板“常规”页取消勾选“关闭到托盘”。</translation>
     </message>
     <message>
         <source>Could not read the file %s, which tells Tessaly the profile to start with, so it starts with the first profile of the list.</source>
@@ -1071,7 +1071,7 @@ Tessaly 只从属于您或系统、且其他用户无法更改的文件和文件
     <name>tessaly::CSetupPropertyPage</name>
     <message>
         <source>Setup</source>
-        <translation>设置</translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Options</source>
@@ -1079,7 +1079,7 @@ Tessaly 只从属于您或系统、且其他用户无法更改的文件和文件
     </message>
     <message>
         <source>&amp;Run At Startup</source>
-        <translation>开机时运行(&amp;R)</translation>
+        <translation>登录时运行(&amp;R)</translation>
     </message>
     <message>
         <source>Run &amp;Minimized</source>
@@ -1210,7 +1210,7 @@ Tessaly 只从属于您或系统、且其他用户无法更改的文件和文件
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>打开设置中的“设置”页</translation>
+        <translation>打开设置中的“常规”页</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1289,7 +1289,7 @@ Tessaly 只从属于您或系统、且其他用户无法更改的文件和文件
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>打开设置中的“设置”页</translation>
+        <translation>打开设置中的“常规”页</translation>
     </message>
 </context>
 <context>
