@@ -903,7 +903,7 @@ Tessaly는 나나 시스템의 것이며 다른 사용자가 바꿀 수 없는 �
     </message>
     <message>
         <source>Decrease horizontal speed</source>
-        <translation>가로 속도 줄이기</translation>
+        <translation>가로 속도 낮추기</translation>
     </message>
     <message>
         <source>Increase horizontal speed</source>
@@ -915,7 +915,7 @@ Tessaly는 나나 시스템의 것이며 다른 사용자가 바꿀 수 없는 �
     </message>
     <message>
         <source>Decrease vertical speed</source>
-        <translation>세로 속도 줄이기</translation>
+        <translation>세로 속도 낮추기</translation>
     </message>
     <message>
         <source>Increase vertical speed</source>
