@@ -230,7 +230,7 @@ operace DDE.</translation>
     <name>CTessalyPropertySheet</name>
     <message>
         <source>Setup</source>
-        <translation>Nastavení</translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Movement</source>
@@ -528,7 +528,7 @@ Chcete tuto kombinaci kláves přesto použít?</translation>
     </message>
     <message>
         <source>This desktop has no notification area (system tray) to hide Tessaly in, so its window stays open. Esc quits Tessaly; to make the close box quit too, untick &quot;Close to Tray&quot; on the Setup page of the Control Panel.</source>
-        <translation>Tato pracovní plocha nemá oznamovací oblast (lištu), do které by se Tessaly schovala, a tak okno zůstává otevřené. Esc ukončí Tessaly; aby program ukončovalo i zavírací tlačítko, zrušte zaškrtnutí „Zavírat do lišty“ na stránce „Nastavení“ v ovládacím panelu.</translation>
+        <translation>Tato pracovní plocha nemá oznamovací oblast (lištu), do které by se Tessaly schovala, a tak okno zůstává otevřené. Esc ukončí Tessaly; aby program ukončovalo i zavírací tlačítko, zrušte zaškrtnutí „Zavírat do lišty“ na stránce „Obecné“ v ovládacím panelu.</translation>
     </message>
     <message>
         <source>Could not read the file %s, which tells Tessaly the profile to start with, so it starts with the first profile of the list.</source>
@@ -1067,7 +1067,7 @@ Tessaly načítá řečový modul jen ze souborů a složek, které patří vám
     <name>tessaly::CSetupPropertyPage</name>
     <message>
         <source>Setup</source>
-        <translation>Nastavení</translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Options</source>
@@ -1206,7 +1206,7 @@ Tessaly načítá řečový modul jen ze souborů a složek, které patří vám
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>Otevře nastavení na stránce „Nastavení“</translation>
+        <translation>Otevře nastavení na stránce „Obecné“</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1285,7 +1285,7 @@ Tessaly načítá řečový modul jen ze souborů a složek, které patří vám
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>Otevře nastavení na stránce „Nastavení“</translation>
+        <translation>Otevře nastavení na stránce „Obecné“</translation>
     </message>
 </context>
 <context>

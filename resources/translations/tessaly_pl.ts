@@ -230,7 +230,7 @@ operacje DDE.</translation>
     <name>CTessalyPropertySheet</name>
     <message>
         <source>Setup</source>
-        <translation>Ustawienia</translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Movement</source>
@@ -528,7 +528,7 @@ Czy mimo to użyć tego skrótu?</translation>
     </message>
     <message>
         <source>This desktop has no notification area (system tray) to hide Tessaly in, so its window stays open. Esc quits Tessaly; to make the close box quit too, untick &quot;Close to Tray&quot; on the Setup page of the Control Panel.</source>
-        <translation>Ten pulpit nie ma obszaru powiadomień (zasobnika), w którym można ukryć Tessaly, więc okno zostaje otwarte. Esc kończy Tessaly; aby przycisk zamykania też kończył program, odznacz „Zamykaj do zasobnika” na stronie „Ustawienia” w panelu sterowania.</translation>
+        <translation>Ten pulpit nie ma obszaru powiadomień (zasobnika), w którym można ukryć Tessaly, więc okno zostaje otwarte. Esc kończy Tessaly; aby przycisk zamykania też kończył program, odznacz „Zamykaj do zasobnika” na stronie „Ogólne” w panelu sterowania.</translation>
     </message>
     <message>
         <source>Could not read the file %s, which tells Tessaly the profile to start with, so it starts with the first profile of the list.</source>
@@ -1067,7 +1067,7 @@ Tessaly wczytuje silnik mowy tylko z plików i katalogów, które należą do ci
     <name>tessaly::CSetupPropertyPage</name>
     <message>
         <source>Setup</source>
-        <translation>Ustawienia</translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Options</source>
@@ -1206,7 +1206,7 @@ Tessaly wczytuje silnik mowy tylko z plików i katalogów, które należą do ci
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>Otwiera ustawienia na stronie „Ustawienia”</translation>
+        <translation>Otwiera ustawienia na stronie „Ogólne”</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1285,7 +1285,7 @@ Tessaly wczytuje silnik mowy tylko z plików i katalogów, które należą do ci
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>Otwiera ustawienia na stronie „Ustawienia”</translation>
+        <translation>Otwiera ustawienia na stronie „Ogólne”</translation>
     </message>
 </context>
 <context>

@@ -230,7 +230,7 @@ were being processed.</source>
     <name>CTessalyPropertySheet</name>
     <message>
         <source>Setup</source>
-        <translation>Настройка</translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Movement</source>
@@ -528,7 +528,7 @@ Do you wish to use this hotkey combination anyway?</source>
     </message>
     <message>
         <source>This desktop has no notification area (system tray) to hide Tessaly in, so its window stays open. Esc quits Tessaly; to make the close box quit too, untick &quot;Close to Tray&quot; on the Setup page of the Control Panel.</source>
-        <translation>На этом рабочем столе нет области уведомлений (трея), куда можно спрятать Tessaly, поэтому окно остаётся открытым. Esc закрывает Tessaly; чтобы кнопка закрытия тоже закрывала программу, снимите «Закрывать в трей» на странице «Настройка» панели управления.</translation>
+        <translation>На этом рабочем столе нет области уведомлений (трея), куда можно спрятать Tessaly, поэтому окно остаётся открытым. Esc закрывает Tessaly; чтобы кнопка закрытия тоже закрывала программу, снимите «Закрывать в трей» на странице «Общие» панели управления.</translation>
     </message>
     <message>
         <source>Could not read the file %s, which tells Tessaly the profile to start with, so it starts with the first profile of the list.</source>
@@ -1067,7 +1067,7 @@ Tessaly загружает речевой движок только из фай�
     <name>tessaly::CSetupPropertyPage</name>
     <message>
         <source>Setup</source>
-        <translation>Настройка</translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Options</source>
@@ -1206,7 +1206,7 @@ Tessaly загружает речевой движок только из фай�
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>Открывает настройки на странице «Настройка»</translation>
+        <translation>Открывает настройки на странице «Общие»</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1285,7 +1285,7 @@ Tessaly загружает речевой движок только из фай�
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>Открывает настройки на странице «Настройка»</translation>
+        <translation>Открывает настройки на странице «Общие»</translation>
     </message>
 </context>
 <context>

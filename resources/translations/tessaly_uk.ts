@@ -230,7 +230,7 @@ were being processed.</source>
     <name>CTessalyPropertySheet</name>
     <message>
         <source>Setup</source>
-        <translation>Налаштування</translation>
+        <translation>Загальні</translation>
     </message>
     <message>
         <source>Movement</source>
@@ -528,7 +528,7 @@ Do you wish to use this hotkey combination anyway?</source>
     </message>
     <message>
         <source>This desktop has no notification area (system tray) to hide Tessaly in, so its window stays open. Esc quits Tessaly; to make the close box quit too, untick &quot;Close to Tray&quot; on the Setup page of the Control Panel.</source>
-        <translation>На цій стільниці немає області сповіщень (трею), куди можна сховати Tessaly, тому вікно лишається відкритим. Esc закриває Tessaly; щоб кнопка закриття теж закривала програму, зніміть позначку «Закривати в трей» на сторінці «Налаштування» панелі керування.</translation>
+        <translation>На цій стільниці немає області сповіщень (трею), куди можна сховати Tessaly, тому вікно лишається відкритим. Esc закриває Tessaly; щоб кнопка закриття теж закривала програму, зніміть позначку «Закривати в трей» на сторінці «Загальні» панелі керування.</translation>
     </message>
     <message>
         <source>Could not read the file %s, which tells Tessaly the profile to start with, so it starts with the first profile of the list.</source>
@@ -1067,7 +1067,7 @@ Tessaly завантажує рушій мовлення лише з файлі�
     <name>tessaly::CSetupPropertyPage</name>
     <message>
         <source>Setup</source>
-        <translation>Налаштування</translation>
+        <translation>Загальні</translation>
     </message>
     <message>
         <source>Options</source>
@@ -1206,7 +1206,7 @@ Tessaly завантажує рушій мовлення лише з файлі�
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>Відкриває налаштування на сторінці «Налаштування»</translation>
+        <translation>Відкриває налаштування на сторінці «Загальні»</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1285,7 +1285,7 @@ Tessaly завантажує рушій мовлення лише з файлі�
     </message>
     <message>
         <source>Opens the settings at the Setup page</source>
-        <translation>Відкриває налаштування на сторінці «Налаштування»</translation>
+        <translation>Відкриває налаштування на сторінці «Загальні»</translation>
     </message>
 </context>
 <context>
