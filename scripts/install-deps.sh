@@ -17,6 +17,8 @@ packages=(
     libevdev-dev qemu-system-x86 busybox-static cpio xz-utils
     libwayland-dev wayland-protocols libxkbcommon-dev sway
     lintian appstream desktop-file-utils
+    # The layout tests measure Chinese, Japanese and Korean captions with the glyphs their users see.
+    fonts-noto-cjk
 )
 
 missing=()

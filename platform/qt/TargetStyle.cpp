@@ -1,6 +1,7 @@
 #include "TargetStyle.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -36,10 +37,19 @@ QSize TargetStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
             item != nullptr && item->menuItemType == QStyleOptionMenuItem::Separator)
             return result;
         return result.expandedTo(QSize(target, target));
+    case CT_ComboBox:
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            // Glyphs from a fallback font (Chinese, Japanese, Korean) stand taller than the font's own line.
+            int tallest = size.height();
+            for (int i = 0; i < combo->count(); ++i)
+                tallest = std::max(
+                    tallest, combo->fontMetrics().size(Qt::TextShowMnemonic, combo->itemText(i)).height());
+            result.rheight() += tallest - size.height();
+        }
+        return result.expandedTo(QSize(target, target));
     case CT_PushButton:
     case CT_CheckBox:
     case CT_RadioButton:
-    case CT_ComboBox:
     case CT_LineEdit:
     case CT_SpinBox:
     case CT_ToolButton:
