@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLocale>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -92,6 +93,16 @@ int TargetStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
     default:
         return base;
     }
+}
+
+int TargetStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                           QStyleHintReturn* returnData) const
+{
+    // An underline under one letter of Arabic breaks the word's joined letters apart where it stands; the
+    // mnemonic keys still work, they are only not drawn.
+    if (hint == SH_UnderlineShortcut && QLocale().script() == QLocale::ArabicScript)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 int CurrentTargetPx()

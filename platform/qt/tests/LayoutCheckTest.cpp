@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -153,6 +154,18 @@ private Q_SLOTS:
         QTest::mouseClick(sound, Qt::LeftButton, {}, QPoint(sound->width() - 2, sound->height() - 2));
         QVERIFY(sound->isChecked());
         platform::qt::ApplyTargetSize(platform::qt::NormalTargetPx);
+    }
+
+    void MnemonicsAreNotUnderlinedInArabic()
+    {
+        platform::qt::TargetStyle style(platform::qt::NormalTargetPx,
+                                        QStyleFactory::create(QStringLiteral("Fusion")));
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German));
+        QVERIFY(style.styleHint(QStyle::SH_UnderlineShortcut) != 0);
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        QCOMPARE(style.styleHint(QStyle::SH_UnderlineShortcut), 0);
+        QLocale::setDefault(previous);
     }
 };
 
