@@ -181,19 +181,9 @@ public:
             const auto utterances = engine.Get<const char*()>("SmxUtterances");
             ASSERT_NE(drained, nullptr);
             ASSERT_NE(utterances, nullptr);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
-            for (;;) {
-                reco.DispatchPending();
-                window.DispatchAll();
-                if (drained())
-                    break;
-                std::unique_lock lock(mutex);
-                wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return posted; });
-                posted = false;
-                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the engine did not finish";
-            }
-            reco.DispatchPending();
-            window.DispatchAll();
+            ASSERT_TRUE(speechtest::HearUntilDrained(reco, window, mutex, wake, posted, drained,
+                                                     std::chrono::seconds(600)))
+                << "the engine did not finish";
             heard = utterances();
         }
         reco.Stop();

@@ -94,20 +94,9 @@ protected:
         LoadedLibrary engine((engineFolder / "smapi.so").string());
         const auto drained = engine.Get<int()>("SmxSourceDrained");
         ASSERT_NE(drained, nullptr);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(25);
-        for (;;) {
-            reco.DispatchPending();
-            window.DispatchAll();
-            if (drained())
-                break;
-            std::unique_lock lock(mutex);
-            // Bounded so that a lost wake-up costs a moment, not the test.
-            wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return posted; });
-            posted = false;
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the engine did not finish the file";
-        }
-        reco.DispatchPending();
-        window.DispatchAll();
+        ASSERT_TRUE(speechtest::HearUntilDrained(reco, window, mutex, wake, posted, drained,
+                                                 std::chrono::seconds(25)))
+            << "the engine did not finish the file";
     }
 
     std::filesystem::path folder, engineFolder;

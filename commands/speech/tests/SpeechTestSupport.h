@@ -5,9 +5,11 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -63,6 +65,31 @@ public:
 private:
     void* handle;
 };
+
+// Runs the window thread's part (the recognizer's pending work and the window's messages) until the engine's
+// file source is drained, waiting briefly for the recognizer's next post in between; false when the engine
+// has not finished within limit.
+template <class Recognizer, class Window>
+bool HearUntilDrained(Recognizer& reco, Window& window, std::mutex& mutex, std::condition_variable& wake,
+                      bool& posted, int (*drained)(), std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        reco.DispatchPending();
+        window.DispatchAll();
+        if (drained())
+            break;
+        std::unique_lock lock(mutex);
+        // Bounded so that a lost wake-up costs a moment, not the test.
+        wake.wait_for(lock, std::chrono::milliseconds(50), [&posted] { return posted; });
+        posted = false;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+    }
+    reco.DispatchPending();
+    window.DispatchAll();
+    return true;
+}
 
 inline bool IsLoaded(const std::string& path)
 {

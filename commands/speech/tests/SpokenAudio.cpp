@@ -88,6 +88,14 @@ std::vector<double> FrameLevels(const Samples& speech)
     return levels;
 }
 
+// Scales samples whose squares add up to sum so that their level is rms.
+void ScaleToRms(Samples& samples, double sum, double rms)
+{
+    const double scale = samples.empty() ? 0.0 : rms / std::sqrt(sum / static_cast<double>(samples.size()));
+    for (float& sample : samples)
+        sample = static_cast<float>(sample * scale);
+}
+
 } // namespace
 
 Samples Speak(const std::string& voice, int wordsPerMinute, const std::string& text)
@@ -160,9 +168,7 @@ Samples Pink(std::size_t count, double rms, std::mt19937& random)
         sample = static_cast<float>(pink);
         sum += pink * pink;
     }
-    const double scale = count ? rms / std::sqrt(sum / static_cast<double>(count)) : 0.0;
-    for (float& sample : out)
-        sample = static_cast<float>(sample * scale);
+    ScaleToRms(out, sum, rms);
     return out;
 }
 
@@ -179,9 +185,7 @@ Samples Hum(std::size_t count, double rms)
         out[i] = static_cast<float>(value);
         sum += value * value;
     }
-    const double scale = count ? rms / std::sqrt(sum / static_cast<double>(count)) : 0.0;
-    for (float& sample : out)
-        sample = static_cast<float>(sample * scale);
+    ScaleToRms(out, sum, rms);
     return out;
 }
 
