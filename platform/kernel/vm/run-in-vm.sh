@@ -75,6 +75,9 @@ trap 'rm -rf "$root" "$image" "$log"' EXIT
 # The machine's root as on any system: other users may pass through it (mktemp made it 0700).
 chmod 0755 "$root"
 mkdir -p "$root"/{bin,dev,proc,sys,tmp,run,modules,test}
+# The image's own /tmp, writable by all as on any system; no file system is mounted over it, since the files
+# copied in below keep their paths and a checkout may well lie under /tmp.
+chmod 1777 "$root/tmp"
 cp /bin/busybox "$root/bin/busybox"
 for applet in sh mount insmod poweroff; do
     ln -s busybox "$root/bin/$applet"
@@ -109,7 +112,6 @@ cat >"$root/init" <<INIT
 mount -t proc proc /proc
 mount -t sysfs sys /sys
 mount -t devtmpfs dev /dev
-mount -t tmpfs tmp /tmp
 insmod /modules/evdev.ko
 insmod /modules/uinput.ko
 cd /tmp
